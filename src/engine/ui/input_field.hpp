@@ -1,0 +1,32 @@
+// A line of text that the player types.
+#pragma once
+
+#include "engine/ui/control.hpp"
+#include "engine/ui/text.hpp"
+
+#include <string>
+
+namespace engine {
+
+/// A tap gives it the keyboard; Return, Escape or a touch elsewhere takes that away.
+class InputField : public Control {
+public:
+    std::string text;
+    std::string placeholder;  ///< Shown faintly while the text is empty.
+    TextStyle style;
+    float padding = 16;      ///< Left and right.
+    int characterLimit = 0;  ///< For typing; 0 for none.
+    Handlers onChange;       ///< After each edit by the player.
+    Handlers onEndEdit;
+
+    [[nodiscard]] bool hasFocus() const;
+    /// Takes in this frame's typing. False once the player has finished.
+    bool edit();
+
+    void onTouchUp(const Gesture& gesture, bool isTap) override;
+
+private:
+    int backspaceFrames_ = 0;
+};
+
+}  // namespace engine
