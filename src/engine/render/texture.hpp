@@ -1,0 +1,57 @@
+// A picture to draw with. It is a cheap handle, and its pixels are made when first drawn.
+#pragma once
+
+#include "engine/render/bitmap.hpp"
+
+#include <memory>
+
+namespace engine {
+
+struct TextureOptions {
+    bool repeats = false;  ///< Otherwise its edge goes on outside 0..1.
+    bool mipmaps = true;
+    /// A picture reaches the shader with its alpha premultiplied; data arrives as it is.
+    bool isData = false;
+};
+
+/// Copies share one picture. An empty handle draws as plain white.
+class Texture {
+public:
+    using Maker = std::function<Bitmap()>;
+
+    Texture() = default;
+    /// The process's one texture of that name. `make` is kept from the first call and may run at
+    /// any later time, so it captures by value and the name covers all that it depends on.
+    static Texture named(std::string_view name, Maker make, TextureOptions options = {});
+    /// A texture that goes with its last handle.
+    explicit Texture(Maker make, TextureOptions options = {});
+
+    /// A PNG file by its full path.
+    static Texture png(const std::string& path);
+    /// An SVG file of the assets, such as "art/trophy.svg", rendered at that size.
+    static Texture svg(const std::string& asset, int width, int height);
+
+    explicit operator bool() const { return content_ != nullptr; }
+    bool operator==(const Texture&) const = default;
+
+    /// Empty unless it is a named one.
+    [[nodiscard]] std::string_view name() const;
+    /// Makes its pixels anew; they are not kept in memory once the GPU has them.
+    [[nodiscard]] Bitmap bitmap() const;
+    /// Has the pixels made again before the next draw, for a picture that changes.
+    void invalidate() const;
+
+private:
+    friend class Gpu;
+
+    struct Content {
+        std::string name;
+        Maker make;
+        TextureOptions options;
+        unsigned version = 1;
+    };
+
+    std::shared_ptr<Content> content_;
+};
+
+}  // namespace engine
