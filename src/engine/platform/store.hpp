@@ -1,0 +1,74 @@
+// The store: the integers, floats and texts that outlive a run of the game.
+#pragma once
+
+#include "engine/core/service.hpp"
+#include "engine/platform/store_key.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+using StoredValue = std::variant<int, float, std::string>;
+
+/// Reads and writes go to memory. All that changed since the last commit reaches the disk as one
+/// transaction, so a purchase is whole or absent whenever the process dies.
+class Store : public Service<Store> {
+public:
+    /// A store that is forgotten when it goes.
+    Store();
+    /// The store in `folder`, which is made if need be. A damaged one is moved aside. Throws, with
+    /// one line for the player, if the folder cannot be used or another game is using it.
+    explicit Store(const std::string& folder);
+    /// Saves.
+    ~Store();
+
+    // A key that was never written, or holds another kind, reads as 0 or the empty text.
+    [[nodiscard]] int get(const IntKey& key) const;
+    [[nodiscard]] float get(const FloatKey& key) const;
+    [[nodiscard]] std::string get(const TextKey& key) const;
+    [[nodiscard]] bool has(const KeyName& key) const;
+
+    void set(const IntKey& key, int value) { setValue(key.name(), value); }
+    void set(const FloatKey& key, float value) { setValue(key.name(), value); }
+    void set(const TextKey& key, std::string_view value) {
+        setValue(key.name(), std::string(value));
+    }
+    /// Changes a counter, which stops at the ends of an int, and returns its new value.
+    int add(const IntKey& key, int amount);
+    /// Writes 0 under each key.
+    template <class... Keys>
+    void zero(const Keys&... keys) {
+        (set(keys, 0), ...);
+    }
+
+    // By name, for tools.
+    [[nodiscard]] std::optional<StoredValue> value(std::string_view name) const;
+    void setValue(std::string_view name, StoredValue value);
+
+    /// Asks that this frame's commit also survive a power cut.
+    void save();
+    /// Ends a frame; free when nothing changed. A failed write is logged and tried again later.
+    void commit();
+
+    /// What the player should be told about the opening: empty, unless the store was damaged.
+    [[nodiscard]] const std::string& notice() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+inline Store& store() {
+    return Store::current();
+}
+
+/// A flag is set when it is greater than 0.
+inline bool isOn(const IntKey& flag) {
+    return store().get(flag) > 0;
+}
+
+}  // namespace engine
