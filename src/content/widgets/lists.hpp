@@ -1,0 +1,36 @@
+// Lists and grids that scroll. Add the items to `items`.
+#pragma once
+
+#include "content/widgets/buttons.hpp"
+#include "engine/ui/scroll_view.hpp"
+
+#include <string>
+
+namespace snooker::widgets {
+
+struct Scroller {
+    ScrollView& view;
+    Object& items;
+};
+
+/// Rows from the top down; give each `at::size(0, height)`.
+Scroller list(Object& parent, std::string name, const Placement& where, float gap = 8);
+
+/// Equal tiles, as many across as fit unless `lanes` says how many.
+Scroller tileGrid(Object& parent, std::string name, const Placement& where, Vec2 cell,
+                  Axis axis = Axis::Vertical, int lanes = 0, float gap = theme::kGap);
+
+struct Tile {
+    Button& button;
+    Image& picture;  ///< All but the title's strip; without a texture it is a dark well.
+    Text& title;
+
+    [[nodiscard]] Object& object() const { return button.object(); }
+};
+
+/// A picture over a title, for a tile grid.
+Tile tile(Object& grid, std::string title, Handlers onClick);
+/// Dims its parent and shows a padlock, with a price in coins if that is above 0.
+Object& lockCover(Object& parent, int price = 0);
+
+}  // namespace snooker::widgets
