@@ -25,8 +25,8 @@ Text& label(Object& parent, std::string name, std::string text, const TextStyle&
 Text& icon(Object& parent, Icon glyph, float size, Color color, const Placement& where = {});
 Image& shape(Object& parent, std::string name, const Look& look, const Placement& where = {});
 /// Covers its rectangle, which has corners of that radius.
-Image& picture(Object& parent, std::string name, std::shared_ptr<const Texture> texture,
-               const Placement& where = {}, float radius = 0);
+Image& picture(Object& parent, std::string name, Texture texture, const Placement& where = {},
+               float radius = 0);
 /// A shaded disc that reads as a ball. Its colour is the image's `color`.
 Image& ball(Object& parent, std::string name, Color color, const Placement& where);
 Image& coin(Object& parent, const Placement& where);

@@ -3,13 +3,11 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/texture.hpp"
 
-#include <memory>
 #include <optional>
 
 namespace engine {
-
-class Texture;
 
 /// A corner radius that makes a disc or a pill of any rectangle.
 inline constexpr float kRound = 1e6F;
@@ -50,11 +48,11 @@ public:
     enum class Fit { Stretch, Contain, Cover };
 
     explicit Image(const Look& firstLook = {}) : look(firstLook) {}
-    explicit Image(std::shared_ptr<const Texture> picture) : texture(std::move(picture)) {}
+    explicit Image(Texture picture) : texture(std::move(picture)) {}
 
     Look look;
     /// Multiplies the fill, and so takes the shape's corners and border.
-    std::shared_ptr<const Texture> texture;
+    Texture texture;
     Fit fit = Fit::Stretch;
     /// Tints all of it.
     Color color = colors::White;
