@@ -89,6 +89,8 @@ private:
     [[nodiscard]] bool takesPartIn(Phase phase) const { return (phases_ & (1U << phase)) != 0; }
     /// Makes the create, enable and disable calls that its object's state asks for.
     void refresh();
+    /// Makes its last calls.
+    void retire();
 
     Object* object_ = nullptr;
     std::uint64_t order_ = 0;
@@ -98,6 +100,7 @@ private:
     bool started_ = false;
     bool running_ = false;
     bool doomed_ = false;
+    bool retired_ = false;
 };
 
 }  // namespace engine

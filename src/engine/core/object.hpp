@@ -101,6 +101,7 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void deliver(std::string_view message, const std::any& argument);
+    void moveToScene(Scene& scene);
     void refreshActivity();
     void collectActivityChanges(std::vector<Component*>& affected);
 

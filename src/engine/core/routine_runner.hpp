@@ -27,7 +27,7 @@ private:
         Routine routine;
     };
 
-    static void resume(Entry& entry);
+    static void advance(Entry& entry, bool isNew);
 
     std::list<Entry> entries_;
     std::uint64_t lastId_ = 0;

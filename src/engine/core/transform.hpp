@@ -62,6 +62,7 @@ protected:
     Transform() = default;
     ~Transform() = default;
 
+    void setWorldPose(Vec3 position, Quat rotation, Vec3 scale);
     void invalidatePose();
 
     Object* parent_ = nullptr;

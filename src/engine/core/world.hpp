@@ -50,6 +50,8 @@ private:
     friend class Scene;
     friend Object& instantiate(const Template&, Object&);
 
+    static constexpr std::uint64_t kNoneUnfinished = UINT64_MAX;
+
     struct PendingLoad {
         const SceneEntry* entry;
         LoadMode mode;
@@ -62,8 +64,13 @@ private:
     void assemble(const std::function<void()>& fill);
     void startNewComponents();
     void run(Component::Phase phase, void (Component::*callback)());
+    void tellAll(const std::function<void(Component&)>& call);
+    [[nodiscard]] bool hasObjects(const Scene& scene) const;
     void destroyDoomed();
-    void removeDead();
+    /// Makes the last calls of the doomed components; false when there were none.
+    bool retireDoomed();
+    static void doomTree(Object& object);
+    void removeDoomed();
     void doomScenes(bool evenKeptObjects);
     void performLoads();
 
@@ -80,13 +87,15 @@ private:
 
     std::uint64_t nextOrder_ = 1;
     /// Components from this order on are still being set up by a builder.
-    std::uint64_t firstUnfinished_ = UINT64_MAX;
+    std::uint64_t firstUnfinished_ = kNoneUnfinished;
     std::uint64_t structureVersion_ = 1;
     bool anyDoomed_ = false;
     bool quitRequested_ = false;
 };
 
-inline World& world() { return World::current(); }
+inline World& world() {
+    return World::current();
+}
 
 /// The first component of that type on an active object, or null.
 template <class T>

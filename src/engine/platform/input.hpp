@@ -82,6 +82,8 @@ private:
     bool apply(const KeyEvent& event);
     bool apply(const WheelEvent& event);
     bool apply(const TextEvent& event);
+    bool beginTouch(const TouchEvent& event);
+    void movePointer(Vec2 position);
 
     std::deque<InputEvent> queue_;
     std::vector<Touch> touches_;
@@ -94,6 +96,8 @@ private:
     std::string typed_;
 };
 
-inline Input& input() { return Input::current(); }
+inline Input& input() {
+    return Input::current();
+}
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+# The libraries we use. packages.txt lists the Debian packages that bring them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# Makes the target lib::NAME from pkg-config modules.
+function(import_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+import_library(crypto libcrypto)
+import_library(curl libcurl)
+import_library(enet libenet)
+import_library(gles glesv2)
+import_library(httplib cpp-httplib)
+import_library(imgui imgui)
+import_library(pugixml pugixml)
+import_library(sdl sdl2)
+import_library(sdl_image SDL2_image)
+import_library(sdl_mixer SDL2_mixer)
+import_library(sdl_ttf SDL2_ttf)
+import_library(sqlite sqlite3)
