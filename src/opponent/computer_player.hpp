@@ -66,19 +66,23 @@ private:
     void choose();
     void tryNextCandidate(const Objects& candidates);
     void colorBallPottSequence(Object& target);
-    BallState CalculatePocket(Object& ball, Object& pocket);
-    void noteResult(BallState result);
-    void FindFirstSafeBall(const Objects& candidates);
+    BallState tryPot(Object& ball, Object& pocket);
+    BallState CalculatePocket(const Object& ball, const Object& pocket);
+    void FindFirstSafeBall(Objects candidates);
+    [[nodiscard]] bool isInPlay(const Object& ball) const;
     [[nodiscard]] bool reaches(Vec3 from, const Object& ball, float radius) const;
+    [[nodiscard]] Vec3 directionTo(const Object& ball) const;
     void play(Vec3 direction, float force);
 
     // The shot.
     Routine AiShootCue(Vec3 dir, float force);
     void searchRebound();
     Routine strikeRebound(float force);
-    Routine dodgeColours(const Object& inTheWay);
+    void dodgeColours();
     [[nodiscard]] std::optional<Hit> castAlongCue() const;
-    void setCueYaw(float yaw);
+    void turnCue(float degrees);
+    /// Along the cue, or a little aside of it and without a rebound if that runs into a hazard.
+    void pushClearOf(bool hazard, float force);
     void push(Vec3 force);
 
     bool _AiShoot = false;  ///< A choice is pending.

@@ -43,6 +43,10 @@ public:
     void OnFirstTouch(int ballCount) { CheckFoulOnFirstTouch(ballCount); }
     void NonTouchFoul();
     void setCueBallFoul();
+    /// Charges an in-off after a while.
+    Routine WaitForValidateFoul();
+    /// Awards the achievement for a legal pot of that colour, if it was the player's `turn`.
+    Routine CheckAchievementMP(int ball, bool turn);
 
     void SetNextValidBall(bool colorMode);
     void LastConfirmredBall();
@@ -52,6 +56,8 @@ public:
     void TurnWithHints(int ActivePlayer);
     /// Shows one of side 1's icons.
     void ShowHintBall(int index);
+    /// Hides one of player 1's icons after a moment.
+    Routine ColorBallHintsDisplay(int index);
 
     void OnStartGame();
     void OnCueBallAim() { isCueBallFoulTrue = false; }
@@ -63,7 +69,9 @@ private:
     void onFrame() override;
 
     void charge(int offendingBall);
-    Routine CheckAchievement(int ball);
+
+    // Both reach "Manager", which must answer; the pots themselves come through the scorer.
+    void OnCueBallPocket() {}
     void recentPottedBall(const std::string& /*BallName*/) {}
 
     Ref<GameDefination> _gameDef;

@@ -64,7 +64,7 @@ private:
     void hideSpareReds(int redsInPlay);
     void holdBallsInD(bool hold);
     Routine decideBreak();
-    void askWhoBreaks();
+    void showBreakPanel(const char* message, bool isQuestion);
     void announceOpponentsBreak(const char* message, bool byHand);
     void offerPlacing();
     void showStartInfo();

@@ -1,12 +1,113 @@
 // The display over the table: scores, banners, the shot's controls, and pause, restart and quit.
 #pragma once
 
+#include "engine/audio/clip.hpp"
+#include "engine/render/material.hpp"
 #include "shared/game.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Slider;
+class Text;
+}  // namespace engine
 
 namespace snooker {
 
+class GameDefination;
+class Gestures_Cue;
+class SpinDirEventReceiver;
+
+/// Lives on "Manager", where the bus events reach it.
 class GUIManager : public Component {
 public:
+    static constexpr float kRestingPower = 0.5F;
+    /// The turn has run out when less than this share of it is left.
+    static constexpr float kTimeOutShare = 0.01F;
+
+    // The table.
+    Ref<GameDefination> _gameDef;
+    Ref<Object> CueBall;
+    Ref<Gestures_Cue> CueControl;
+    Ref<Object> RayCastLine;  ///< The aiming guide.
+    Ref<Object> TempSwerveBall;
+    Ref<Camera> TopCam;
+    Ref<Camera> MainCam;  ///< Carries the free look of the eye view.
+    Material TableMat;
+    std::vector<Texture> TableTex;  ///< The cloth of each table.
+
+    // The scoreboard.
+    Ref<Text> P1NameLabel;
+    Ref<Text> P2NameLabel;
+    Ref<Text> P1ScoreLabel;
+    Ref<Text> P2ScoreLabel;
+    Ref<Text> txtPlayerWonFrame;
+    Ref<Text> txtAIWonFrame;
+    Ref<Text> txtTotalFrame;
+    Ref<Text> TimerLabel;
+
+    // The controls.
+    Ref<Object> UIPanel;  ///< Holds all of them.
+    Ref<Object> LeftPan;
+    Ref<Object> RightPan;
+    Ref<Object> ShootPan;
+    Ref<Slider> PowerSlider;
+    Ref<Object> ShootButton;
+    Ref<Object> PauseButton;
+    Ref<Object> LeaveGameButton;
+    Ref<Object> EyeButton;
+    Ref<Object> ResetEyeBtn;
+    Ref<Object> ChalkButton;  ///< The aim assist.
+    Ref<Text> AimAssistText;
+    Clip BtnClick;
+
+    // The spin panel.
+    Ref<Object> SpinButton;
+    Ref<Object> SpinPanel;
+    Ref<Object> SpinIcon;
+    Ref<SpinDirEventReceiver> SpinSprite;
+    Ref<Object> SpinHighlight;
+    Ref<Object> SwerveHighlight;
+    Ref<Object> DoneButton;
+    Ref<Object> CancelButton;
+    std::array<Ref<Object>, 3> Alert;  ///< Swerve chosen, spin chosen, spin cleared.
+
+    // Banners.
+    Ref<Object> PlayerTurnSprite;
+    Ref<Object> AITurnSprite;
+    Ref<Text> AITurnText;
+    Ref<Object> OppTurnSprite;
+    Ref<Object> Player1TurnSprite;
+    Ref<Object> Player2TurnSprite;
+    Ref<Object> FoulLabel;
+    Ref<Object> TimeoutSprite;
+    Ref<Object> AchievementPanel;
+    Ref<Text> AchievementLabel;
+    std::array<Ref<Object>, 5> GoodText;
+    Ref<Object> RowText;
+
+    // Popups.
+    Ref<Object> InGameMenu;
+    Ref<Object> PauseMenu;  ///< Of tournament and trial matches, which cannot be restarted.
+    Ref<Object> GameOver;
+    Ref<Object> quitPopupMsg;
+    Ref<Object> MessageBox;  ///< No aim assist is left.
+    Ref<Object> CoinsDeductMessage;
+    Ref<Text> coinsPopupText;
+    std::array<Ref<Object>, 3> CoinsPopupBtns;  ///< One for too few coins, then two for enough.
+    Ref<Object> VideoAd;
+
+    // The hints of the trial match.
+    Ref<Object> BlackBg;
+    Ref<Object> PowerTutorial;
+    Ref<Object> PowerHighlight;
+    Ref<Object> AimTutorial;
+    Ref<Object> AimBg;
+    Ref<Object> PowerBg;
+
     // The side control that is chosen.
     bool isSpinTaken = false;
     bool isSwerveTaken = false;
@@ -14,16 +115,123 @@ public:
     [[nodiscard]] bool AllowGUI() const { return _allowGUI; }
     void setAllowGUI(bool allow);
     [[nodiscard]] bool isEyeOn() const { return _isEye; }
+    void setIsEyeOn(bool on);
+    void setPlayerScore(int score);
+    void setOpponentScore(int score);
+    /// The share of the turn that is left.
+    void setTurnTimer(float share);
 
+    // Banners.
+    void ChangeTurn(int turn);
     void ShowFoulMessage();
+    /// The foul label, and after it the banner of the player's turn or of the other side's.
+    Routine cueBallPocketFoulMessage(bool playerState);
+    /// Awards "Blunder" after a while, if it was the player's `turn`.
+    Routine ShowFoulAchievement(bool turn);
     /// Shows, records and pays achievement 1..31, whether or not it was earned before.
     void ShowAchievement(int number);
     /// ShowAchievement, unless the profile has that achievement. True if it was shown.
     bool awardOnce(int number);
+    /// A word of praise.
+    void ShowPopup();
+    void ShowRowPopup();
+
+    // Power and the shot.
+    [[nodiscard]] float currentPower() const;
+    [[nodiscard]] float CueStrength() const { return _cueStrength; }
+    void setCueStrength(float strength);
+    void OnPowerSliderChange();
+    void recallPowerSlider() { OnPowerSliderChange(); }
+    void OnChalkRefill() { OnPowerSliderChange(); }
+    void ResetPower(bool isReset);
+    void OnCueBallShoot();
+    /// The shot that is played for a side whose time has run out.
+    void takeFoulShoot();
+    void OnPressResetCueButton();
+
+    // Spin and swerve.
+    void OnPressSpinButton();
+    void OnPressDoneButton();
+    void OnPressCancelButton();
+    /// Follows the spin panel's switch, which sets the cue ball's swerve mode itself.
+    void chooseSideControl(bool swerve);
+    void resetRemoteSwerve();
+
+    // Views.
+    /// Switches between the top view and the view along the cue, and stores the choice.
+    void showTopView(bool top);
+    void OnPressTopViewButton();
+    void OnDisable3DViewInNoneHost() { showTopView(true); }
+    void OnPressEyeButton();
+    void OnEyeResetClick();
+
+    // The aim assist.
+    void OnAimAssistClick();
+    void OnYesClick();
+    void OnNoClick();
+    /// Shows its button as ready, or greys it.
+    void lightAimAssist(bool ready);
+
+    // Pause, restart and quit.
+    void OnPausePress();
+    void OnResumePress();
+    void OnRestartPress();
+    void coinsMsgYes();
+    void CoinsMsgNo();
+    void OnQuitPress();
+    void quitPopupYes();
+    void quitPopupNo();
+    void OnPressEndGameButton();
+    void OnPressGameOver() { OnPressEndGameButton(); }
+
+    // Delayed orders to the table, for a scene's own controls.
+    Routine timeOutHandle();
+    Routine sendLateMessage(float delay);
+    Routine WaitForCueMove(float delay);
+    Routine WaitForSpinReset(float delay);
+
+    [[nodiscard]] const MessageTable& messages() const override;
+
+    void onStart() override;
 
 private:
+    void OnStartGame();
+    void OnCueBallAim();
+    void OnCueReset() { ResetPower(true); }
+    void OnEndGame() { _isGameStarted = false; }
+
+    void showNames();
+    void showFrames();
+    void showCloth();
+    void giveTurnToPerson(int turn);
+    void giveTurnToComputer();
+    /// Shows a banner for that long, unless this is network play.
+    void flash(const Ref<Object>& banner, float duration);
+    void hideAfter(const Ref<Object>& shown, float delay);
+    void hideTurnBanners();
+
+    Routine WaitForShoot();
+    void MovePan();
+    void clickOffline();
+    void restoreShootingControls();
+    void setSideButtonsUsable(bool usable);
+    void dropSwerve();
+    void showAlert(int index);
+    void leaveEyeView();
+    Routine WaitForAimTutorial();
+
+    void setPaused(bool paused);
+    void offerPaidRestart();
+    void restartInto(std::string_view scene);
+    void leaveTable();
+
     bool _allowGUI = false;
     bool _isEye = false;
+    bool _isGameStarted = false;
+    bool isTakenShoot = false;  ///< From the press of the shoot control to the strike.
+    bool isFreeBall = false;    ///< "Free Ball" was earned by this shot, so "Blunder" is not.
+    float _cueStrength = 0;
+    bool quitHidGameOver_ = false;
 };
 
 }  // namespace snooker

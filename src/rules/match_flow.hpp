@@ -1,13 +1,14 @@
 // The flow of one frame of a match: its start, the turns, its end, and the popups that follow.
 #pragma once
 
+#include "engine/audio/clip.hpp"
 #include "shared/game.hpp"
 
 #include <array>
-#include <functional>
+#include <string>
+#include <string_view>
 
 namespace engine {
-class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -43,6 +44,53 @@ public:
     Ref<RayCastReflection> lineRender;
     Template GameMgrPrefab;
 
+    // The display.
+    Ref<GUIManager> guiManager;
+    Ref<Slider> PowerSlider;
+    Ref<Text> AimAssistText;
+    Ref<Text> P1BreakScore;
+    Ref<Text> P2BreakScore;
+    Clip BtnClick;
+    Clip WonSound;
+    Clip LostSound;
+    std::array<Ref<Object>, 3> Ads;
+
+    // The end of a frame or a match.
+    Ref<Object> GameOverPopup;
+    Ref<Object> QuitBtn;
+    Ref<Object> ContinueBtn;
+    Ref<Object> RestartBtn;
+    Ref<Text> PlayerStatus;
+    Ref<Text> FrameText;
+    Ref<Text> PointsText;
+    Ref<Text> CoinsText;
+    Ref<Text> LevelText;
+    Ref<Object> PointsNameText;
+    Ref<Object> CoinsNameText;
+    Ref<Object> LevelNameText;
+    Ref<Object> LevelUp;
+    Ref<Text> LevelUpText;
+    Ref<Object> RateUsMessage;
+    Ref<Object> NoPageNotice;  ///< Says that a link has no address.
+
+    // The end of a tournament round.
+    Ref<Object> TGameOverPopup;
+    Ref<Object> TQuitBtn;
+    Ref<Object> NextBtn;
+    Ref<Object> PlayLaterBtn;
+    Ref<Text> TitleText;
+    Ref<Text> RoundText;
+    Ref<Object> TrophyScreen;
+
+    // The legend scenarios.
+    float legendTimer = 369;  ///< Seconds left for the maximum break.
+    Ref<Object> LegendTimerObj;
+    Ref<Text> minLabel;
+    Ref<Text> secLabel;
+    Ref<Object> LegendGameOver;
+    Ref<Object> WinBg;
+    Ref<Object> LoseBg;
+
     Ref<GameManager> GameMgr;  ///< The scorer, from the start to EndGame.
     /// The turn has just come back to player 1; the cue ball clears it after each shot end.
     bool _isTurnChanged = false;
@@ -58,18 +106,81 @@ public:
 
     void SignalStartGame();
     void EndGame();
-    void GameOver();
+    /// Hands the table to the other side, and closes the break.
     void SwitchTurn();
     void ChangeTurn(int player);
     void Pocket(Ball& ball);
+    /// Shows the scores, and awards the achievement for player 1's.
     void UpdateGUI();
     void ResetCue();
     void SetCueTouched(bool touched);
 
+    /// Ends the frame: stops the game, counts the frame and shows the end popup.
+    void GameOver();
+    // The result of the match, with its rewards. Only the first call in a scene counts.
+    void ShowWinGameOverStats();
+    void ShowLostGameOverStats();
+
+    // The buttons of the popups.
+    void OnContinueClick();
+    void OnCloseClick();
+    void OnNextClick();
+    void OnPlayLaterClick();
+    void OnCompleteClick();
+    void OnRateClick();
+    void OnRateNowClick();
+    void OnLaterClick();
+    void OnAdClick();
+    void OnLegYesClick();
+    void OnLegNoClick();
+    void OnLegCloseClick() { OnLegNoClick(); }
+    void OnLegFBClick();
+
+    [[nodiscard]] const MessageTable& messages() const override;
+
+    void onCreate() override;
+    void onStart() override;
+
 private:
+    void onFrame() override;
+
+    void AddEvents();
+    Routine StartGame();
+    void OnCueReset() { SetCueTouched(false); }
+    void closeBreak(int side);
+    void showBestBreak(int side, int points);
+
+    void presetLegendBreaks();
+    void runLegendClock();
+
+    void stopForPopup();
+    void settleFrame();
+    void declareMatchOver();
+    void ContinueCheck();
+    [[nodiscard]] std::string winnersLine(bool matchOver) const;
+    void ShowFrameCompleteStats();
+    void showFrames(int framesWon);
+    void showRewards(int points, int coins);
+    void hideRewards();
+    bool openMatchResult(bool won);
+    void offerButtons(bool goOn, bool restart, bool quit);
+    void ShowLevelUp();
+    void CheckTournament(int win);
+    void follow(std::string_view page);
+    Routine flashNoPageNotice();
+
+    void updateScore();
+    void updateLevel();
+    void updateBreak();
+
     bool isHotseat = false;
     bool _isGameStarted = false;
     bool _isRedBallCollisionOff = true;
+
+    bool isPlayerWon = false;  ///< Side 0 won the frame.
+    bool showTrophy = false;   ///< The trophy follows the level-up popup.
+    bool isPrizePaid_ = false;
+    bool isResultShown_ = false;
 };
 
 }  // namespace snooker

@@ -29,8 +29,6 @@ public:
     Template PlayerPrefab;
     int tossPlayer = 0;    ///< The side that starts the frame.
     int ActivePlayer = 0;  ///< The side at the table.
-    /// The foul judge has started the colour phase.
-    bool IsSpecialCase = false;
 
     /// The turn timer has just run out.
     [[nodiscard]] bool IsTimeOut() const { return isTimeOut; }

@@ -1,0 +1,68 @@
+// The arithmetic of a match: penalties, the ball on, results and rewards.
+#pragma once
+
+#include "shared/balls.hpp"
+
+#include <optional>
+
+namespace snooker {
+
+inline constexpr int DEFAULT_FOUL = 4;
+inline constexpr int kMaximumBreak = 147;
+
+inline constexpr int kRestartFee = 50;
+inline constexpr int kWinCoins = 65;
+inline constexpr int kAchievementCoins = 5;
+inline constexpr int kFinalCoins = 1000;
+inline constexpr int kLegendPrize = 1000;  ///< Points and coins: shown, and not paid.
+inline constexpr int kPointsPerLevel = 100;
+
+/// The offending ball alone sets a foul's penalty.
+constexpr int penaltyFor(int ball) {
+    return isColour(ball) && ballValue(ball) > DEFAULT_FOUL ? ballValue(ball) : DEFAULT_FOUL;
+}
+
+constexpr bool isBallOn(int ball, BALL_TYPE ballOn) {
+    switch (ballOn) {
+        case E_ANY_BALL: return true;
+        case E_RED_BALL: return isRed(ball);
+        case E_COLOR_BALL: return isColour(ball);
+        default: return ball == colourOfType(ballOn);
+    }
+}
+
+/// The ball on after a legal shot whose last pot was `lastPotted`.
+constexpr BALL_TYPE nextBallOn(int lastPotted, bool colourPhase) {
+    if (!colourPhase) return isColour(lastPotted) ? E_RED_BALL : E_COLOR_BALL;
+    if (lastPotted == kBlack) return E_RED_BALL;
+    return isColour(lastPotted) ? typeOfBall(lastPotted + 1) : E_YELLOW_BALL;
+}
+
+/// A ball's place among a side's seven ball-on icons.
+constexpr int hintIndex(int ball) {
+    return ballValue(ball) - 1;
+}
+
+/// How many of the fifteen reds a frame with that setting leaves out.
+constexpr int spareReds(int redCount) {
+    return redCount == 6 || redCount == 10 ? kLastRed - redCount : 0;
+}
+
+constexpr bool isMatchDecided(int framesPlayed, int winnersFrames, int framesInMatch) {
+    return framesPlayed > framesInMatch / 2 && winnersFrames > framesInMatch / 2;
+}
+
+constexpr int pointsForWin(int difficulty) {
+    return difficulty >= 0 && difficulty <= 2 ? 10 + 10 * difficulty : 0;
+}
+
+constexpr int pointsForFinal(bool proTournament) {
+    return proTournament ? 1000 : 500;
+}
+
+// The achievement, if any, that goes with each of these.
+std::optional<int> achievementForScore(int frameScore);
+std::optional<int> achievementForColour(int ball);
+std::optional<int> achievementForFramesWon(int frames);
+
+}  // namespace snooker
