@@ -13,12 +13,14 @@ enum class Blend { Opaque, Alpha, Additive };
 enum class Cull { Back, Front, None };
 
 struct DrawModes {
-    /// Only opaque surfaces write depth. The others follow them, from far to near.
+    /// Opaque surfaces are drawn first. The others follow them, from far to near.
     Blend blend = Blend::Opaque;
     Cull cull = Cull::Back;
     bool testsDepth = true;
     /// Among the opaque, and among the blended, a lower queue is drawn first.
     int queue = 0;
+    /// A blended surface that writes depth as the opaque do: a solid thing with a soft outline.
+    bool isSolid = false;
 };
 
 /// Copies share one material; clone() makes an independent one. A default-made handle is "no

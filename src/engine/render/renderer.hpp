@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class FrameTarget;
+
 /// Made once a GL context is current, and destroyed while it still is. It multisamples in a buffer
 /// of its own, so the context's framebuffer needs neither samples nor depth.
 class Renderer {
@@ -19,10 +21,8 @@ public:
     [[nodiscard]] Bitmap readPicture() const;
 
 private:
-    class Target;
-
     Gpu gpu_;
-    std::unique_ptr<Target> target_;
+    std::unique_ptr<FrameTarget> target_;
 };
 
 }  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/render/frame_target.hpp"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr GLsizei kSamples = 4;
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24;
+
+GLuint bindNewFramebuffer() {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return framebuffer;
+}
+
+GLuint attachBuffer(GLenum attachment, GLenum format, GLsizei samples, PixelSize size) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+}  // namespace
+
+FrameTarget::FrameTarget(PixelSize size) : size_(size) {
+    resolved_ = bindNewFramebuffer();
+    resolvedColor_ = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+    sampled_ = bindNewFramebuffer();
+    sampledColor_ = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
+    sampledDepth_ = attachBuffer(GL_DEPTH_ATTACHMENT, kDepthFormat, kSamples, size);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("cannot draw at {}x{}", size.width, size.height));
+    }
+}
+
+FrameTarget::~FrameTarget() {
+    for (const GLuint framebuffer : {sampled_, resolved_}) glDeleteFramebuffers(1, &framebuffer);
+    for (const GLuint buffer : {sampledColor_, sampledDepth_, resolvedColor_}) {
+        glDeleteRenderbuffers(1, &buffer);
+    }
+    glDeleteTextures(1, &depthTexture_);
+}
+
+void FrameTarget::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, sampled_);
+}
+
+void FrameTarget::captureDepth(int unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (depthTexture_ == 0) {
+        glGenTextures(1, &depthTexture_);
+        glBindTexture(GL_TEXTURE_2D, depthTexture_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, kDepthFormat, size_.width, size_.height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture_, 0);
+    }
+    copy(sampled_, resolved_, GL_DEPTH_BUFFER_BIT);
+    glBindTexture(GL_TEXTURE_2D, depthTexture_);
+    bind();
+}
+
+void FrameTarget::present(unsigned framebuffer) const {
+    copy(sampled_, resolved_, GL_COLOR_BUFFER_BIT);
+    copy(resolved_, framebuffer, GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void FrameTarget::copy(unsigned from, unsigned to, unsigned buffers) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, buffers,
+                      GL_NEAREST);
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/render/gpu.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+/// The GL side of a texture or a mesh. The weak pointer also keeps the content's address, by which
+/// this is found, from being given to another.
+struct Upload {
+    Upload() = default;
+    Upload(const Upload&) = delete;
+    Upload& operator=(const Upload&) = delete;
+
+    std::weak_ptr<const void> content;
+    unsigned version = 0;
+};
+
+struct TextureUpload : Upload {
+    TextureUpload() { glGenTextures(1, &id); }
+    ~TextureUpload() { glDeleteTextures(1, &id); }
+
+    GLuint id = 0;
+    PixelSize size;
+};
+
+struct MeshUpload : Upload {
+    MeshUpload() {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(2, buffers);
+    }
+    ~MeshUpload() {
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(2, buffers);
+    }
+
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+    GLsizei indexCount = 0;
+    Bounds bounds;
+};
+
+void premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels()) {
+        if (pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+        }
+    }
+}
+
+/// Fills the bound texture.
+PixelSize upload(Bitmap bitmap, TextureOptions options) {
+    if (!options.isData) premultiply(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    const GLint wrap = options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return {bitmap.width(), bitmap.height()};
+}
+
+template <class T>
+void fillBuffer(GLenum target, GLuint buffer, const std::vector<T>& items) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(),
+                 GL_STATIC_DRAW);
+}
+
+void upload(const MeshData& data, MeshUpload& mesh) {
+    glBindVertexArray(mesh.vertexArray);
+    fillBuffer(GL_ARRAY_BUFFER, mesh.buffers[0], data.vertices);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[1], data.indices);
+    const auto attribute = [](GLuint index, GLint floats, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 3, offsetof(Vertex, normal));
+    attribute(2, 2, offsetof(Vertex, uv));
+    attribute(3, 4, offsetof(Vertex, color));
+    glBindVertexArray(0);
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    mesh.bounds = data.bounds();
+}
+
+}  // namespace
+
+struct Gpu::Objects {
+    const MeshUpload& uploaded(const Mesh& mesh) {
+        MeshUpload& held = meshes[mesh.content_.get()];
+        if (held.version != mesh.content_->version) {
+            held.content = mesh.content_;
+            upload(mesh.data(), held);
+            held.version = mesh.content_->version;
+        }
+        return held;
+    }
+
+    std::unordered_map<const Shader::Source*, Program> programs;
+    std::unordered_map<const void*, TextureUpload> textures;
+    std::unordered_map<const void*, MeshUpload> meshes;
+    Texture white{[] { return Texture().bitmap(); }, {.mipmaps = false}};
+};
+
+Gpu::Gpu() : objects_(std::make_unique<Objects>()) {}
+Gpu::~Gpu() = default;
+
+const Program& Gpu::use(Shader shader) {
+    const Program& program =
+        objects_->programs.try_emplace(&shader.source(), shader.source()).first->second;
+    program.use();
+    return program;
+}
+
+PixelSize Gpu::bind(const Texture& texture, int unit) {
+    const auto& content = (texture ? texture : objects_->white).content_;
+    TextureUpload& held = objects_->textures[content.get()];
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, held.id);
+    if (held.version != content->version) {
+        held.content = content;
+        held.size = upload(content->make(), content->options);
+        held.version = content->version;
+    }
+    return held.size;
+}
+
+void Gpu::draw(const Mesh& mesh) {
+    if (!mesh) return;
+    const MeshUpload& held = objects_->uploaded(mesh);
+    glBindVertexArray(held.vertexArray);
+    glDrawElements(GL_TRIANGLES, held.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+Bounds Gpu::boundsOf(const Mesh& mesh) {
+    return mesh ? objects_->uploaded(mesh).bounds : Bounds{};
+}
+
+void Gpu::sweep() {
+    const auto isOrphan = [](const auto& entry) { return entry.second.content.expired(); };
+    std::erase_if(objects_->textures, isOrphan);
+    std::erase_if(objects_->meshes, isOrphan);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/camera_pass.hpp"
+#include "engine/render/frame_target.hpp"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+bool fillsScreen(const Camera* camera) {
+    return camera->viewport == Rect{0, 0, 1, 1};
+}
+
+/// In the order of drawing, without those that a later one covers wholly.
+std::vector<Camera*> camerasToDraw() {
+    std::vector<Camera*> cameras = Camera::all();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    const auto lastFull = std::find_if(cameras.rbegin(), cameras.rend(), fillsScreen);
+    if (lastFull != cameras.rend()) cameras.erase(cameras.begin(), std::prev(lastFull.base()));
+    return cameras;
+}
+
+void clearToBlack() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void resetState(PixelSize size) {
+    constexpr GLenum kSwitches[] = {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_BLEND};
+    for (const GLenum capability : kSwitches) glDisable(capability);
+    glViewport(0, 0, size.width, size.height);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::draw() {
+    const PixelSize size = screen().pixels();
+    gpu_.sweep();
+    resetState(size);
+    const std::vector<Camera*> cameras = camerasToDraw();
+    if (cameras.empty()) return clearToBlack();
+
+    GLint destination = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
+    if (target_ && target_->size() != size) target_.reset();
+    if (!target_) target_ = std::make_unique<FrameTarget>(size);
+    target_->bind();
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    if (!fillsScreen(cameras.front())) clearToBlack();
+    for (const Camera* camera : cameras) drawCameraPass(*camera, *target_);
+    resetState(size);
+    target_->present(static_cast<GLuint>(destination));
+}
+
+Bitmap Renderer::readPicture() const {
+    const auto [width, height] = screen().pixels();
+    Bitmap picture(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + width,
+                         &picture.at(0, height - 1 - y));
+    }
+    for (Pixel& pixel : picture.pixels()) pixel.a = 255;
+    return picture;
+}
+
+}  // namespace engine
