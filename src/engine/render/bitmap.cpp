@@ -19,7 +19,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 Bitmap adopt(SDL_Surface* loaded, std::string_view what) {
     const Surface source(loaded, SDL_FreeSurface);
     if (!source) fail("read", what);
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0),
+                       SDL_FreeSurface);
     if (!rgba) fail("read", what);
 
     Bitmap bitmap(rgba->w, rgba->h);

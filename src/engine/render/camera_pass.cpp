@@ -174,7 +174,8 @@ private:
         const Object& eye = camera_.object();
         program.set("uViewProjection", viewProjection_);
         program.set("uClipToWorld", glm::inverse(viewProjection_));
-        program.set("uEye", camera_.orthographic ? Vec4(-eye.forward(), 0) : Vec4(eye.position(), 1));
+        program.set("uEye",
+                    camera_.orthographic ? Vec4(-eye.forward(), 0) : Vec4(eye.position(), 1));
         program.set("uViewport", viewport_);
         program.set("uTime", static_cast<float>(gameClock().time()));
         program.set("uSceneDepth", kDepthUnit);

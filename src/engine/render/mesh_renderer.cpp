@@ -10,7 +10,7 @@ Material& Visual::ownMaterial() {
 }
 
 Visual::Placed MeshRenderer::shapeFor(const Camera& /*camera*/) {
-    return {mesh, object().matrix() * glm::mat4_cast(meshRotation)};
+    return {mesh, object().matrix()};
 }
 
 }  // namespace engine

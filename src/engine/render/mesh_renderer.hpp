@@ -38,8 +38,6 @@ public:
     }
 
     Mesh mesh;
-    /// Turns the mesh within its object, as a ball's model rolls.
-    Quat meshRotation = kNoRotation;
 
     [[nodiscard]] Placed shapeFor(const Camera& camera) override;
 };

@@ -173,7 +173,9 @@ MeshData polygon(std::span<const Vec2> outline, float y) {
 
     // Cutting the ear with the shortest base first avoids slivers.
     while (ring.size() >= 3) {
-        const auto before = [&](std::size_t i) { return ring[(i + ring.size() - 1) % ring.size()]; };
+        const auto before = [&](std::size_t i) {
+            return ring[(i + ring.size() - 1) % ring.size()];
+        };
         const auto after = [&](std::size_t i) { return ring[(i + 1) % ring.size()]; };
         std::size_t best = 0;
         float shortest = INFINITY;

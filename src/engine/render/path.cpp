@@ -29,8 +29,9 @@ Vec3 pointOnPath(std::span<const Vec3> points, float fraction) {
     if (b == c) return b;
     const Vec3 a = span > 0 ? points[span - 1] : loops ? points[spans - 1] : 2.0F * b - c;
     const Vec3 d = span + 1 < spans ? points[span + 2] : loops ? points[1] : 2.0F * c - b;
-    return b + 0.5F * t *
-                   (c - a + t * (2.0F * a - 5.0F * b + 4.0F * c - d + t * (3.0F * (b - c) + d - a)));
+    return b +
+           0.5F * t *
+               (c - a + t * (2.0F * a - 5.0F * b + 4.0F * c - d + t * (3.0F * (b - c) + d - a)));
 }
 
 void drawPath(std::span<const Vec3> points, Color color) {

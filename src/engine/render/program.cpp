@@ -4,7 +4,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -15,13 +15,12 @@ constexpr std::string_view kPreamble =
 constexpr std::string_view kInclude = "#include \"";
 
 std::string readWithIncludes(const std::string& file) {
-    const std::string path = assetPath("shaders/" + file);
-    std::ifstream stream(path);
-    if (!stream) throw std::runtime_error("cannot read " + path);
+    std::istringstream stream(readAsset("shaders/" + file));
     std::string text;
     for (std::string line; std::getline(stream, line);) {
         if (line.starts_with(kInclude)) {
-            line = readWithIncludes(line.substr(kInclude.size(), line.rfind('"') - kInclude.size()));
+            line =
+                readWithIncludes(line.substr(kInclude.size(), line.rfind('"') - kInclude.size()));
         }
         text += line + '\n';
     }

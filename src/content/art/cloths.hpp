@@ -1,0 +1,20 @@
+// The cloths of the nine tables, numbered from 1.
+#pragma once
+
+#include "engine/render/texture.hpp"
+#include "shared/game.hpp"
+
+#include <vector>
+
+namespace snooker::art {
+
+inline constexpr int kClothCount = 9;
+
+/// A main texture for the table's cloth material: a tile of the weave.
+Texture clothTexture(int table);
+/// All nine; table n is at index n - 1.
+std::vector<Texture> clothTextures();
+/// The table from above, 16:9 with clear corners, for a menu.
+Texture clothPreview(int table);
+
+}  // namespace snooker::art

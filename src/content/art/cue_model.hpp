@@ -1,0 +1,18 @@
+// The cue as it is seen.
+#pragma once
+
+#include "engine/render/mesh_renderer.hpp"
+#include "shared/game.hpp"
+
+namespace snooker::art {
+
+inline constexpr float kCueLength = 22;
+
+/// Gives the object a cue with its tip at the origin and its butt toward +x, and a shadow on the
+/// bed that shows while the returned renderer does.
+///
+/// The main texture is the wrap, on the last two fifths of the cue. It is about 8:1: u runs from
+/// the shaft to the butt's end, and v once round, with 0.5 on top. The ash shows where it is clear.
+MeshRenderer& dressCue(Object& stick);
+
+}  // namespace snooker::art
