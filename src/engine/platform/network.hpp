@@ -33,7 +33,8 @@ public:
     /// For a game whose servers all run on this machine: it is never offline.
     void assumeConnected() { assumeConnected_ = true; }
 
-    /// Pings a host name or address. It needs no special rights.
+    /// Pings a host name or address. It needs no special rights. With no host named there is
+    /// nothing to measure, and the answer is an ordinary reply time.
     Ping ping(const std::string& host);
     /// The pings that somebody holds and that may still be answered.
     [[nodiscard]] int openPings() const;

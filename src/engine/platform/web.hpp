@@ -42,7 +42,7 @@ private:
 class Web : public Service<Web> {
 public:
     static constexpr std::size_t kMostReplyBytes = 1U << 20U;
-    static constexpr float kDefaultTimeoutSeconds = 60;
+    static constexpr float kDefaultTimeoutSeconds = 20;
 
     Web();
     ~Web();
