@@ -1,7 +1,7 @@
 // Components that place the active child widgets of their object.
 #pragma once
 
-#include "engine/core/component.hpp"
+#include "engine/core/listed.hpp"
 #include "engine/ui/placement.hpp"
 #include "engine/ui/text.hpp"
 
@@ -14,7 +14,7 @@ class Widget;
 enum class Axis { Horizontal, Vertical };
 
 /// Set the fields while building; a later change shows after `ui().invalidateLayout()`.
-class Layout : public Component {
+class Layout : public Listed<Layout> {
 public:
     /// The axis along which it grows as children are added.
     Axis axis = Axis::Vertical;

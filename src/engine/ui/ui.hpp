@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/core/service.hpp"
-#include "engine/ui/control.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/widget.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -11,8 +13,6 @@
 namespace engine {
 
 class GuiPass;
-class InputField;
-class ScrollView;
 struct Touch;
 
 /// Needs the Screen and the Input, and must outlive the World. A frame calls, in order:

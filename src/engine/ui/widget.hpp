@@ -6,6 +6,7 @@
 #include "engine/ui/placement.hpp"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -37,9 +38,18 @@ public:
     [[nodiscard]] Vec2 toLocal(Vec2 screenPoint) const;
 
     /// For layouts: puts it on that rectangle of its parent's space.
-    void occupy(Rect rect);
+    void occupy(Rect slot);
+    /// For the Ui: runs its Layout again.
+    void rearrange();
 
 private:
+    /// Takes its slot, or as much as its content needs. True if its local rectangle changed.
+    bool takeSlot();
+    void placeChildren();
+    [[nodiscard]] std::vector<Widget*> laidOutChildren() const;
+
+    Rect slot_;
+    Vec2 pivot_{0, 0};  ///< The placement's, as of the last layout.
     Placement placement_;
     Vec2 size_{0, 0};
     Vec2 home_{0, 0};  ///< The share of the local position that layout has given.

@@ -1,0 +1,19 @@
+#include "engine/ui/draw_list.hpp"
+
+#include <ranges>
+
+namespace engine {
+
+std::vector<UiVertex>& DrawList::batchFor(const State& state, Rect bounds) {
+    for (Batch& batch : std::views::reverse(batches_)) {
+        if (batch.state == state) {
+            batch.covered.push_back(bounds);
+            return batch.vertices;
+        }
+        if (std::ranges::any_of(batch.covered, [&](Rect r) { return overlap(r, bounds); })) break;
+    }
+    batches_.push_back({state, {}, {bounds}});
+    return batches_.back().vertices;
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/ui/ui_painter.hpp"
+
+#include "engine/render/gpu.hpp"
+#include "engine/ui/draw_list.hpp"
+#include "engine/ui/fonts.hpp"
+#include "engine/ui/gui_pass.hpp"
+#include "engine/ui/ui.hpp"
+#include "engine/ui/widget_painting.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+Shader shaderOf(Brush brush) {
+    static const std::array kShaders{
+        Shader::define("Ui/Flat", "ui.glsl"),
+        Shader::define("Ui/Picture", "ui.glsl", {"PICTURE"}),
+        Shader::define("Ui/Glyph", "ui.glsl", {"GLYPH"}),
+        Shader::define("Ui/Shape", "ui.glsl", {"SHAPE"}),
+        Shader::define("Ui/RadialShape", "ui.glsl", {"SHAPE", "RADIAL"}),
+        Shader::define("Ui/PictureShape", "ui.glsl", {"SHAPE", "PICTURE"})};
+    return kShaders[static_cast<std::size_t>(brush)];
+}
+
+void describeVertex() {
+    constexpr std::array<std::pair<int, std::size_t>, 7> kAttributes{{
+        {2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
+        {4, offsetof(UiVertex, color)}, {3, offsetof(UiVertex, local)},
+        {4, offsetof(UiVertex, shape)}, {4, offsetof(UiVertex, border)},
+        {4, offsetof(UiVertex, outerColor)}}};
+    GLuint index = 0;
+    for (const auto& [floats, offset] : kAttributes) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index++, floats, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                              reinterpret_cast<const void*>(offset));
+    }
+}
+
+void clipTo(Rect clip) {
+    const glm::ivec2 low = glm::round(clip.min());
+    const glm::ivec2 size = glm::ivec2(glm::round(clip.max())) - low;
+    glScissor(low.x, low.y, size.x, size.y);
+}
+
+}  // namespace
+
+struct UiPainter::Parts {
+    Fonts fonts;
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint atlas = 0;
+
+    Parts() {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        describeVertex();
+        glBindVertexArray(0);
+
+        glGenTextures(1, &atlas);
+        bindAtlas();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Fonts::kAtlasSize, Fonts::kAtlasSize, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, fonts.atlas().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+
+    ~Parts() {
+        glDeleteTextures(1, &atlas);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteVertexArrays(1, &vertexArray);
+    }
+
+    void bindAtlas() const {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlas);
+    }
+
+    DrawList gather() {
+        DrawList list;
+        paintWidgets(list, fonts);
+        if (fonts.isAtlasFull()) {
+            fonts.clearAtlas();
+            list = {};
+            paintWidgets(list, fonts);
+        }
+        ui().guiPass().paint(list);
+        return list;
+    }
+
+    void uploadGlyphs() {
+        const Fonts::Rows rows = fonts.takeChangedRows();
+        if (rows.end <= rows.first) return;
+        bindAtlas();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, Fonts::kAtlasSize, rows.end - rows.first,
+                        GL_RED, GL_UNSIGNED_BYTE,
+                        &fonts.atlas()[static_cast<std::size_t>(rows.first) * Fonts::kAtlasSize]);
+    }
+
+    void uploadVertices(const DrawList& list) const {
+        std::vector<UiVertex> all;
+        for (const auto& batch : list.batches()) {
+            all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(UiVertex)),
+                     all.data(), GL_STREAM_DRAW);
+    }
+
+    void use(const DrawList::State& state) const {
+        const PixelSize pixels = screen().pixels();
+        gpu().use(shaderOf(state.brush)).set("uPixels", Vec2(pixels.width, pixels.height));
+        if (state.brush == Brush::Glyph) bindAtlas();
+        if (state.texture) gpu().bind(state.texture);
+        clipTo(state.clip);
+    }
+};
+
+UiPainter::UiPainter() : parts_(std::make_unique<Parts>()) {}
+UiPainter::~UiPainter() = default;
+
+void UiPainter::draw() {
+    ui().layOut();
+    const DrawList list = parts_->gather();
+    if (list.batches().empty()) return;
+    parts_->uploadGlyphs();
+    parts_->uploadVertices(list);
+
+    glViewport(0, 0, screen().pixels().width, screen().pixels().height);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(parts_->vertexArray);
+    GLint first = 0;
+    for (const auto& batch : list.batches()) {
+        const auto count = static_cast<GLsizei>(batch.vertices.size());
+        parts_->use(batch.state);
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/ui/widget_tree.hpp"
+
+#include <ranges>
+
+namespace engine {
+namespace {
+
+Widget* topmostIn(const Object& object, Vec2 point) {
+    auto* widget = object.find<Widget>();
+    const bool isInside = widget != nullptr && widget->localRect().contains(widget->toLocal(point));
+    if (widget != nullptr && (widget->opacity <= 0 || (widget->clipsChildren && !isInside))) {
+        return nullptr;
+    }
+    for (const Object* child : std::views::reverse(object.children())) {
+        if (!belongsToWalk(*child)) continue;
+        if (Widget* hit = topmostIn(*child, point)) return hit;
+    }
+    const bool takesIt = isInside && (widget->blocksTouches || !runningOn<Control>(object).empty());
+    return takesIt ? widget : nullptr;
+}
+
+}  // namespace
+
+std::vector<Canvas*> canvasesInOrder() {
+    std::vector<Canvas*> canvases = Canvas::all();
+    std::ranges::stable_sort(canvases, {}, &Canvas::depth);
+    return canvases;
+}
+
+bool belongsToWalk(const Object& child) {
+    return child.isActive() && child.find<Canvas>() == nullptr;
+}
+
+Widget* widgetAt(Vec2 point) {
+    const std::vector<Canvas*> canvases = canvasesInOrder();
+    for (const Canvas* canvas : std::views::reverse(canvases)) {
+        if (Widget* hit = topmostIn(canvas->object(), point)) return hit;
+        if (canvas->isModal) return canvas->object().find<Widget>();
+    }
+    return nullptr;
+}
+
+Widget* controlsAt(Vec2 point) {
+    const Widget* hit = widgetAt(point);
+    const Control* control = hit != nullptr ? nearest<Control>(&hit->object()) : nullptr;
+    return control != nullptr ? control->object().find<Widget>() : nullptr;
+}
+
+}  // namespace engine
