@@ -11,11 +11,11 @@ float eased(Ease ease, float t) {
     constexpr float kOvershoot = 1.7F;
     const float left = 1 - t;
     switch (ease) {
-    case Ease::Smooth: return t * t * (3 - 2 * t);
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - left * left * left;
-    case Ease::Overshoot: return 1 - left * left * ((kOvershoot + 1) * left - kOvershoot);
-    case Ease::Linear: break;
+        case Ease::Smooth: return t * t * (3 - 2 * t);
+        case Ease::In: return t * t;
+        case Ease::Out: return 1 - left * left * left;
+        case Ease::Overshoot: return 1 - left * left * ((kOvershoot + 1) * left - kOvershoot);
+        case Ease::Linear: break;
     }
     return t;
 }
@@ -46,7 +46,9 @@ Animator& Animator::add(std::string name, AnimationClip clip) {
     return *this;
 }
 
-void Animator::play(std::string_view name) { start(name, 0); }
+void Animator::play(std::string_view name) {
+    start(name, 0);
+}
 
 void Animator::crossFade(std::string_view name, float duration) {
     if (!isPlaying() || state_ != name) start(name, duration);
@@ -91,7 +93,8 @@ void Animator::show() {
 // Only what the clip changes is written, so that the game keeps the rest.
 void Animator::apply(const Keyframe& pose) {
     Object& self = object();
-    if (pose.move != pose_.move) self.setLocalPosition(self.localPosition() - pose_.move + pose.move);
+    if (pose.move != pose_.move)
+        self.setLocalPosition(self.localPosition() - pose_.move + pose.move);
     if (pose.turn != pose_.turn) {
         self.setLocalRotation(glm::normalize(
             self.localRotation() * glm::inverse(fromEuler(pose_.turn)) * fromEuler(pose.turn)));

@@ -12,7 +12,9 @@ void Handlers::operator()() const {
     }
 }
 
-Widget& Control::widget() const { return object().get<Widget>(); }
+Widget& Control::widget() const {
+    return object().get<Widget>();
+}
 
 void Button::onTouchUp(const Gesture& /*gesture*/, bool isTap) {
     if (isTap) onClick();

@@ -24,7 +24,9 @@ struct UiVertex {
     Vec4 outerColor{0};
 };
 
-inline Vec4 premultiplied(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+inline Vec4 premultiplied(Color c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
 
 class DrawList {
 public:

@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr std::array kFiles{"Inter-Regular.otf",  "Inter-Medium.otf",    "Inter-SemiBold.otf",
-                            "Inter-Bold.otf",     "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf"};
+constexpr std::array kFiles{"Inter-Regular.otf",   "Inter-Medium.otf",
+                            "Inter-SemiBold.otf",  "Inter-Bold.otf",
+                            "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf"};
 constexpr int kMeasuringSize = 1000;
 /// Glyphs are rendered twice as wide, so that they can stand between pixels and stay sharp.
 constexpr int kOversampling = 2;
@@ -20,7 +21,8 @@ constexpr float kLargestPixelSize = 400;
 constexpr float kMostKerning = 0.15F;
 
 std::uint64_t keyOf(Face face, char32_t letter, std::uint32_t other) {
-    return static_cast<std::uint64_t>(face) << 56 | static_cast<std::uint64_t>(letter) << 28 | other;
+    return static_cast<std::uint64_t>(face) << 56 | static_cast<std::uint64_t>(letter) << 28 |
+           other;
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -92,7 +94,9 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
-Fonts::Font& Fonts::font(Face face) { return *fonts_[static_cast<std::size_t>(face)]; }
+Fonts::Font& Fonts::font(Face face) {
+    return *fonts_[static_cast<std::size_t>(face)];
+}
 
 float Fonts::advance(Face face, char32_t letter) {
     const auto [entry, isNew] = measures_.try_emplace(keyOf(face, letter, 0));
@@ -143,7 +147,8 @@ Fonts::Glyph Fonts::render(Face face, char32_t letter, int eighths) {
     isFull_ = isFull_ || shelfTop_ + ink.h > kAtlasSize;
     if (isFull_) return {};
     for (int y = 0; y < ink.h; ++y) {
-        std::uint8_t* row = &atlas_[static_cast<std::size_t>((shelfTop_ + y) * kAtlasSize + shelfUsed_)];
+        std::uint8_t* row =
+            &atlas_[static_cast<std::size_t>((shelfTop_ + y) * kAtlasSize + shelfUsed_)];
         for (int x = 0; x < ink.w; ++x) {
             // Each texel covers one whole pixel of the screen.
             const int sum = coverageAt(*surface, ink.x + x, ink.y + y) +
@@ -175,6 +180,8 @@ void Fonts::clearAtlas() {
     isFull_ = false;
 }
 
-Fonts::Rows Fonts::takeChangedRows() { return std::exchange(changed_, {}); }
+Fonts::Rows Fonts::takeChangedRows() {
+    return std::exchange(changed_, {});
+}
 
 }  // namespace engine

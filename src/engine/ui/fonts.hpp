@@ -14,7 +14,9 @@ namespace engine {
 /// A weight of the text face, in the order of FontWeight, or the icons.
 enum class Face : std::uint8_t { Regular, Medium, SemiBold, Bold, ExtraBold, Icons };
 
-constexpr Face faceOf(FontWeight weight) { return static_cast<Face>(weight); }
+constexpr Face faceOf(FontWeight weight) {
+    return static_cast<Face>(weight);
+}
 
 /// Needs no GL. Throws if a font cannot be read.
 class Fonts {

@@ -83,7 +83,11 @@ std::string textField(std::string text, Area area) {
     return text.substr(0, text.find('\0'));
 }
 
-void space(float pixels) { ui().guiPass().skip(pixels); }
-void setScale(Vec2 scale) { ui().guiPass().setScale(scale); }
+void space(float pixels) {
+    ui().guiPass().skip(pixels);
+}
+void setScale(Vec2 scale) {
+    ui().guiPass().setScale(scale);
+}
 
 }  // namespace engine::gui

@@ -19,10 +19,15 @@ constexpr float kAtlasPixels = 40;  ///< Larger than it is shown, to stay sharp 
 constexpr float kFlowMargin = 12;
 constexpr float kFlowGap = 4;
 
-constexpr std::array<std::pair<ImGuiKey, std::string_view>, 8> kKeys{{
-    {ImGuiKey_Backspace, "backspace"}, {ImGuiKey_Delete, "delete"}, {ImGuiKey_Enter, "return"},
-    {ImGuiKey_Escape, "escape"}, {ImGuiKey_LeftArrow, "left"}, {ImGuiKey_RightArrow, "right"},
-    {ImGuiKey_Home, "home"}, {ImGuiKey_End, "end"}}};
+constexpr std::array<std::pair<ImGuiKey, std::string_view>, 8> kKeys{
+    {{ImGuiKey_Backspace, "backspace"},
+     {ImGuiKey_Delete, "delete"},
+     {ImGuiKey_Enter, "return"},
+     {ImGuiKey_Escape, "escape"},
+     {ImGuiKey_LeftArrow, "left"},
+     {ImGuiKey_RightArrow, "right"},
+     {ImGuiKey_Home, "home"},
+     {ImGuiKey_End, "end"}}};
 
 void useNeutralStyle(ImGuiStyle& style) {
     style.WindowPadding = {0, 0};
@@ -78,7 +83,9 @@ bool GuiPass::hasControlAt(Vec2 point) const {
     });
 }
 
-bool GuiPass::wantsText() const { return !shown_.empty() && ImGui::GetIO().WantTextInput; }
+bool GuiPass::wantsText() const {
+    return !shown_.empty() && ImGui::GetIO().WantTextInput;
+}
 
 Vec2 GuiPass::open(std::string_view kind, std::string_view text, gui::Area area, Vec2 extra) {
     if (!isInPass_) throw std::logic_error("a GUI control was asked for outside the GUI pass");
@@ -97,7 +104,8 @@ Vec2 GuiPass::open(std::string_view kind, std::string_view text, gui::Area area,
         size = area->size() * scale_;
     } else {
         // A field keeps its width while its text grows.
-        const ImVec2 measured = ImGui::CalcTextSize(std::string(kind == "input" ? "" : text).c_str());
+        const ImVec2 measured =
+            ImGui::CalcTextSize(std::string(kind == "input" ? "" : text).c_str());
         size = Vec2{measured.x, measured.y} + extra * scale_;
         flow_ += size.y + kFlowGap * scale_.y;
     }

@@ -48,12 +48,14 @@ public:
     enum class Fit { Stretch, Contain, Cover };
 
     explicit Image(const Look& firstLook = {}) : look(firstLook) {}
-    explicit Image(Texture picture) : texture(std::move(picture)) {}
+    explicit Image(Texture picture) : texture(std::move(picture)), needsTexture(true) {}
 
     Look look;
     /// Multiplies the fill, and so takes the shape's corners and border.
     Texture texture;
     Fit fit = Fit::Stretch;
+    /// Shows nothing while it has no texture.
+    bool needsTexture = false;
     /// Tints all of it.
     Color color = colors::White;
     /// The share that is shown, 0..1, growing in `fillDirection`.

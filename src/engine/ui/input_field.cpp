@@ -13,7 +13,9 @@ constexpr int kRepeatFrames = 3;
 
 }  // namespace
 
-bool InputField::hasFocus() const { return ui().focus() == this; }
+bool InputField::hasFocus() const {
+    return ui().focus() == this;
+}
 
 bool InputField::edit() {
     const Press backspace = input().key("backspace");

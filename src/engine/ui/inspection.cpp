@@ -12,7 +12,8 @@ namespace {
 
 /// Tries the middle of what is on the screen of it, then points around that.
 std::optional<Vec2> touchPoint(const Widget& widget) {
-    const Rect rect = intersection(widget.screenRect(), {0, 0, screen().width(), screen().height()});
+    const Rect rect =
+        intersection(widget.screenRect(), {0, 0, screen().width(), screen().height()});
     if (isEmpty(rect)) return std::nullopt;
     for (const float y : {0.5F, 0.1F, 0.9F}) {
         for (const float x : {0.5F, 0.1F, 0.9F}) {
@@ -75,7 +76,9 @@ void describe(Widget& widget, std::vector<ShownWidget>& list) {
     };
     const auto controls = runningOn<Control>(object);
     for (const Control* control : controls) describeControl(*control, add({}, {}));
-    if (controls.empty() && !runningOn<Image>(object).empty()) add("image", {});
+    for (const Image* image : runningOn<Image>(object)) {
+        if (controls.empty() && (image->texture || !image->needsTexture)) add("image", {});
+    }
     for (const Text* text : runningOn<Text>(object)) {
         add(text->text.empty() && text->icon != Icon::None ? "image" : "text", text->text);
     }

@@ -7,7 +7,9 @@ namespace {
 
 // Layouts work in (along, across) coordinates that start at the top left corner.
 
-Vec2 turned(Vec2 v, Axis axis) { return axis == Axis::Horizontal ? v : Vec2{v.y, v.x}; }
+Vec2 turned(Vec2 v, Axis axis) {
+    return axis == Axis::Horizontal ? v : Vec2{v.y, v.x};
+}
 
 Rect slotIn(Rect room, Axis axis, Vec2 start, Vec2 extent) {
     const Vec2 offset = turned(start, axis);

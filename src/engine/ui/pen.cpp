@@ -13,10 +13,10 @@ constexpr Vec2 kTextShadowOffset{0, -1.5F};
 Rect filledPart(Rect rect, float amount, Direction direction) {
     const Vec2 gone = rect.size() * (1 - clamp01(amount));
     switch (direction) {
-    case Direction::Left: return rectBetween({rect.x + gone.x, rect.y}, rect.max());
-    case Direction::Up: return rectBetween(rect.min(), rect.max() - Vec2{0, gone.y});
-    case Direction::Down: return rectBetween({rect.x, rect.y + gone.y}, rect.max());
-    case Direction::Right: break;
+        case Direction::Left: return rectBetween({rect.x + gone.x, rect.y}, rect.max());
+        case Direction::Up: return rectBetween(rect.min(), rect.max() - Vec2{0, gone.y});
+        case Direction::Down: return rectBetween({rect.x, rect.y + gone.y}, rect.max());
+        case Direction::Right: break;
     }
     return rectBetween(rect.min(), rect.max() - Vec2{gone.x, 0});
 }
@@ -27,7 +27,8 @@ Rect pictureRect(const Image& image, Rect rect) {
     const PixelSize pixels = gpu().bind(image.texture);
     const Vec2 size(pixels.width, pixels.height);
     const Vec2 ratio = rect.size() / size;
-    const float zoom = image.fit == Image::Fit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+    const float zoom =
+        image.fit == Image::Fit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
     return rectBetween(rect.center() - size * zoom / 2.0F, rect.center() + size * zoom / 2.0F);
 }
 
@@ -49,7 +50,9 @@ struct Pen::Box {
 };
 
 Pen::Pen(DrawList& list, const Object& object, const Wash& wash)
-    : list_(list), wash_(wash), origin_(Vec2(object.position()) * wash.zoom + wash.shift),
+    : list_(list),
+      wash_(wash),
+      origin_(Vec2(object.position()) * wash.zoom + wash.shift),
       xAxis_(Vec2(object.right()) * object.scale().x * wash.zoom),
       yAxis_(Vec2(object.up()) * object.scale().y * wash.zoom),
       density_(glm::length(xAxis_), glm::length(yAxis_)) {}
@@ -70,6 +73,7 @@ Vec4 Pen::washed(Color color, Color tint) const {
 }
 
 void Pen::draw(const Image& image, Rect rect) const {
+    if (image.needsTexture && !image.texture) return;
     const Look& look = image.look;
     const float reach = look.shadowBlur + glm::length(look.shadowOffset);
     if (isEmpty(pixelsOf(rect)) || !overlap(pixelsOf(grown(rect, reach)), wash_.clip)) return;
@@ -82,9 +86,14 @@ void Pen::draw(const Image& image, Rect rect) const {
 
     if (look.shadow.a > 0) {
         const Vec4 shade = premultiplied(look.shadow) * image.color.a * wash_.opacity;
-        const Rect under = rectBetween(outline.min() + look.shadowOffset, outline.max() + look.shadowOffset);
-        draw(Box{.rect = under, .span = under, .radius = radius, .blur = look.shadowBlur,
-                 .start = shade, .end = shade});
+        const Rect under =
+            rectBetween(outline.min() + look.shadowOffset, outline.max() + look.shadowOffset);
+        draw(Box{.rect = under,
+                 .span = under,
+                 .radius = radius,
+                 .blur = look.shadowBlur,
+                 .start = shade,
+                 .end = shade});
     }
     draw(Box{.rect = outline,
              .span = span,
@@ -100,7 +109,9 @@ void Pen::draw(const Image& image, Rect rect) const {
 
 void Pen::draw(const Box& box) const {
     const bool isRadial = box.gradient == Gradient::Radial && !box.texture;
-    const Brush edge = box.texture ? Brush::PictureShape : isRadial ? Brush::RadialShape : Brush::Shape;
+    const Brush edge = box.texture ? Brush::PictureShape
+                       : isRadial  ? Brush::RadialShape
+                                   : Brush::Shape;
     const Brush plain = box.texture ? Brush::Picture : isRadial ? edge : Brush::Flat;
     const bool hasFill = box.start.a > 0 || box.end.a > 0;
     if (box.radius == 0 && box.blur == 0 && box.borderWidth == 0 && isUpright()) {
@@ -111,7 +122,8 @@ void Pen::draw(const Box& box) const {
     const float pixel = 1 / std::min(density_.x, density_.y);
     const Rect outer = grown(box.rect, box.blur + pixel);
     // A corner's arc keeps within 0.3 radii of the rectangle's corner, along both axes.
-    const Rect inner = grown(box.rect, -(box.radius * 0.3F + box.borderWidth + box.blur + 2 * pixel));
+    const Rect inner =
+        grown(box.rect, -(box.radius * 0.3F + box.borderWidth + box.blur + 2 * pixel));
     if (inner.width * inner.height < kLargeInside * pixel * pixel || !isUpright()) {
         drawPart(box, outer, edge);
         return;
@@ -127,7 +139,8 @@ void Pen::draw(const Box& box) const {
 
 void Pen::drawPart(const Box& box, Rect part, Brush brush) const {
     const float density = std::min(density_.x, density_.y);
-    const float border = box.borderWidth > 0 ? std::max(std::round(box.borderWidth * density), 1.0F) : 0;
+    const float border =
+        box.borderWidth > 0 ? std::max(std::round(box.borderWidth * density), 1.0F) : 0;
     const Vec4 shape(box.rect.size() * density_ / 2.0F, box.radius * density, border);
     const float softness = std::max(2 * box.blur * density, 1.0F);
     // A radial gradient ends where the circle in the rectangle is farthest from the focus.
@@ -155,7 +168,8 @@ void Pen::draw(const Typeset& text, Color shadow, Fonts& fonts) const {
     drawLetters(text, {0, 0}, std::nullopt, fonts);
 }
 
-void Pen::drawLetters(const Typeset& text, Vec2 offset, std::optional<Color> color, Fonts& fonts) const {
+void Pen::drawLetters(const Typeset& text, Vec2 offset, std::optional<Color> color,
+                      Fonts& fonts) const {
     // In steps, so that an animated scale does not fill the atlas with sizes.
     const float magnified = density_.y / screen().scale();
     const float density = screen().scale() * std::max(std::ceil(magnified * 2 - 0.25F) / 2, 1.0F);
@@ -167,10 +181,13 @@ void Pen::drawLetters(const Typeset& text, Vec2 offset, std::optional<Color> col
         const Fonts::Glyph glyph = fonts.glyph(letter.face, letter.code, letter.size * density);
         if (isEmpty(glyph.box)) continue;
         const Vec2 pen{letter.pen.x + offset.x, snapped(letter.pen + offset).y};
-        const Vec4 ink = color ? washed(*color, colors::White.withAlpha(letter.color.a)) : washed(letter.color);
+        const Vec4 ink =
+            color ? washed(*color, colors::White.withAlpha(letter.color.a)) : washed(letter.color);
         addQuad(vertices, {0, 0, 1, 1}, [&](Vec2 corner) {
-            const Vec2 position = toPixels(pen + (glyph.box.min() + glyph.box.size() * corner) / density);
-            const Vec2 texel = glyph.atlas.min() + glyph.atlas.size() * Vec2{corner.x, 1 - corner.y};
+            const Vec2 position =
+                toPixels(pen + (glyph.box.min() + glyph.box.size() * corner) / density);
+            const Vec2 texel =
+                glyph.atlas.min() + glyph.atlas.size() * Vec2{corner.x, 1 - corner.y};
             low = glm::min(low, position);
             high = glm::max(high, position);
             return UiVertex{position, texel / static_cast<float>(Fonts::kAtlasSize), ink};

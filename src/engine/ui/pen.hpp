@@ -39,7 +39,8 @@ private:
     [[nodiscard]] Vec4 washed(Color color, Color tint = colors::White) const;
     void draw(const Box& box) const;
     void drawPart(const Box& box, Rect part, Brush brush) const;
-    void drawLetters(const Typeset& text, Vec2 offset, std::optional<Color> color, Fonts& fonts) const;
+    void drawLetters(const Typeset& text, Vec2 offset, std::optional<Color> color,
+                     Fonts& fonts) const;
 
     DrawList& list_;
     Wash wash_;

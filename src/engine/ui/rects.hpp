@@ -17,9 +17,15 @@ inline Rect intersection(Rect a, Rect b) {
     return rectBetween(glm::max(a.min(), b.min()), glm::min(a.max(), b.max()));
 }
 
-inline Rect grown(Rect rect, float by) { return rectBetween(rect.min() - by, rect.max() + by); }
-inline bool isEmpty(Rect rect) { return !(rect.width > 0 && rect.height > 0); }
-inline bool overlap(Rect a, Rect b) { return !isEmpty(intersection(a, b)); }
+inline Rect grown(Rect rect, float by) {
+    return rectBetween(rect.min() - by, rect.max() + by);
+}
+inline bool isEmpty(Rect rect) {
+    return !(rect.width > 0 && rect.height > 0);
+}
+inline bool overlap(Rect a, Rect b) {
+    return !isEmpty(intersection(a, b));
+}
 
 /// The box around the corners of `rect` once `map` has moved them.
 template <class Map>

@@ -35,13 +35,17 @@ void ScrollView::scrollIntoView(const Widget& target) {
     const Rect item = target.screenRect();
     const float toOneEdge = along(view.min() - item.min());
     const float toOtherEdge = along(view.max() - item.max());
-    setOffset(offset_ + std::clamp(0.0F, std::min(toOneEdge, toOtherEdge),
-                                   std::max(toOneEdge, toOtherEdge)));
+    setOffset(offset_ +
+              std::clamp(0.0F, std::min(toOneEdge, toOtherEdge), std::max(toOneEdge, toOtherEdge)));
 }
 
-void ScrollView::turnWheel(float notches) { setOffset(offset_ - notches * kWheelPixels); }
+void ScrollView::turnWheel(float notches) {
+    setOffset(offset_ - notches * kWheelPixels);
+}
 
-void ScrollView::onCreate() { widget().clipsChildren = true; }
+void ScrollView::onCreate() {
+    widget().clipsChildren = true;
+}
 
 void ScrollView::onTouchDown(const Gesture& /*gesture*/) {
     isHeld_ = true;
@@ -54,7 +58,9 @@ void ScrollView::onTouchMove(const Gesture& gesture) {
     moveTo(offset_ + step);
 }
 
-void ScrollView::onTouchUp(const Gesture& /*gesture*/, bool /*isTap*/) { isHeld_ = false; }
+void ScrollView::onTouchUp(const Gesture& /*gesture*/, bool /*isTap*/) {
+    isHeld_ = false;
+}
 
 float ScrollView::along(Vec2 move) const {
     const Vec2 local = move / Vec2(object().scale());

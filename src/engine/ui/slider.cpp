@@ -39,7 +39,8 @@ void Slider::onCreate() {
 void Slider::onTouchMove(const Gesture& gesture) {
     const Widget& line = track ? *track : widget();
     const Vec2 point = (line.toLocal(gesture.position) - line.localRect().min()) / line.size();
-    setValue(lerp(minValue, maxValue, mirrored(isUpright(direction) ? point.y : point.x, direction)));
+    setValue(
+        lerp(minValue, maxValue, mirrored(isUpright(direction) ? point.y : point.x, direction)));
 }
 
 Vec2 Slider::trackPoint(float value) const {

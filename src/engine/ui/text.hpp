@@ -12,7 +12,9 @@ enum class FontWeight { Regular, Medium, SemiBold, Bold, ExtraBold };
 enum class Align { Start, Center, End };  ///< Start is left, or top.
 
 /// How much of the spare room lies before what is so aligned.
-constexpr float shareOf(Align align) { return static_cast<float>(align) / 2; }
+constexpr float shareOf(Align align) {
+    return static_cast<float>(align) / 2;
+}
 
 /// A glyph of the icon font, by its code point.
 enum class Icon : char32_t { None = 0 };

@@ -18,10 +18,11 @@ using Line = std::vector<Letter>;
 
 std::optional<Color> parseColor(std::string_view name) {
     static const std::map<std::string_view, Color> kNamed{
-        {"white", colors::White}, {"black", colors::Black},     {"grey", colors::Grey},
-        {"red", colors::Red},     {"green", colors::Green},     {"blue", colors::Blue},
-        {"cyan", colors::Cyan},   {"magenta", colors::Magenta}, {"yellow", colors::Yellow},
-        {"orange", Color::hex(0xFFA500)}};
+        {"white", colors::White},   {"black", colors::Black},
+        {"grey", colors::Grey},     {"red", colors::Red},
+        {"green", colors::Green},   {"blue", colors::Blue},
+        {"cyan", colors::Cyan},     {"magenta", colors::Magenta},
+        {"yellow", colors::Yellow}, {"orange", Color::hex(0xFFA500)}};
     if (const auto named = kNamed.find(name); named != kNamed.end()) return named->second;
     if (!name.starts_with('#') || (name.size() != 7 && name.size() != 9)) return std::nullopt;
     std::uint32_t bits = 0;
@@ -47,7 +48,8 @@ struct Markup {
             colors.pop_back();
             return true;
         }
-        const auto color = tag.starts_with(kColor) ? parseColor(tag.substr(kColor.size())) : std::nullopt;
+        const auto color =
+            tag.starts_with(kColor) ? parseColor(tag.substr(kColor.size())) : std::nullopt;
         if (color) colors.push_back(*color);
         return color.has_value();
     }
@@ -63,7 +65,8 @@ Line lettersOf(const Text& text) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (text.markup && codes[i] == '<') {
             const std::size_t close = codes.find('>', i);
-            if (close != codes.npos && markup.apply(encodeUtf8(codes.substr(i + 1, close - i - 1)))) {
+            if (close != codes.npos &&
+                markup.apply(encodeUtf8(codes.substr(i + 1, close - i - 1)))) {
                 i = close;
                 continue;
             }
@@ -127,7 +130,8 @@ struct Compositor {
                 continue;
             }
             append(lines.back(), letter);
-            if (style.wraps && letter.code != ' ' && lines.back().size() > 1 && isTooLong(lines.back())) {
+            if (style.wraps && letter.code != ' ' && lines.back().size() > 1 &&
+                isTooLong(lines.back())) {
                 lines.push_back(splitOff(lines.back()));
             }
         }
@@ -177,9 +181,11 @@ Typeset typeset(const Text& text, Rect rect, Fonts& fonts) {
     const TextStyle& style = text.style;
     const Line letters = lettersOf(text);
     const bool isLoneIcon = text.icon != Icon::None && letters.size() == 1;
-    Compositor compositor{fonts, style, rect.size(), style.size / (isLoneIcon ? kIconBesideText : 1)};
+    Compositor compositor{fonts, style, rect.size(),
+                          style.size / (isLoneIcon ? kIconBesideText : 1)};
     std::vector<Line> lines = compositor.breakLines(letters);
-    while (style.leastSize > 0 && compositor.size - 1 >= style.leastSize && !compositor.fits(lines)) {
+    while (style.leastSize > 0 && compositor.size - 1 >= style.leastSize &&
+           !compositor.fits(lines)) {
         compositor.size -= 1;
         lines = compositor.breakLines(letters);
     }

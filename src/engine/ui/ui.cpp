@@ -25,7 +25,8 @@ ScrollView* scrollerAround(const Widget& widget) {
     const auto controls = runningOn<Control>(widget.object());
     if (std::ranges::any_of(controls, &Control::keepsDrags)) return nullptr;
     auto* scroller = nearest<ScrollView>(widget.object().parent());
-    return scroller != nullptr && scroller->isUsable() && scroller->range() > 0 ? scroller : nullptr;
+    return scroller != nullptr && scroller->isUsable() && scroller->range() > 0 ? scroller
+                                                                                : nullptr;
 }
 
 }  // namespace
@@ -67,15 +68,21 @@ void Ui::layOut() {
     laidOutSize_ = screen().size();
 }
 
-void Ui::beginGui() { gui_->begin(); }
-void Ui::endGui() { gui_->end(); }
+void Ui::beginGui() {
+    gui_->begin();
+}
+void Ui::endGui() {
+    gui_->end();
+}
 
 bool Ui::isOverWidget(Vec2 point) {
     layOut();
     return gui_->hasControlAt(point) || widgetAt(point) != nullptr;
 }
 
-bool Ui::isPointerOverWidget() { return isOverWidget(input().pointerPosition()); }
+bool Ui::isPointerOverWidget() {
+    return isOverWidget(input().pointerPosition());
+}
 
 void Ui::setFocus(InputField* field) {
     InputField* former = focus_.get();
@@ -83,7 +90,9 @@ void Ui::setFocus(InputField* field) {
     if (former != nullptr && former != field) former->onEndEdit();
 }
 
-bool Ui::wantsText() const { return focus_ || gui_->wantsText(); }
+bool Ui::wantsText() const {
+    return focus_ || gui_->wantsText();
+}
 
 bool Ui::isPressed(const Widget& widget) const {
     return std::ranges::any_of(grips_, [&](const Grip& grip) {

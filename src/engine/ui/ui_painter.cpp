@@ -26,11 +26,14 @@ Shader shaderOf(Brush brush) {
 }
 
 void describeVertex() {
-    constexpr std::array<std::pair<int, std::size_t>, 7> kAttributes{{
-        {2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
-        {4, offsetof(UiVertex, color)}, {3, offsetof(UiVertex, local)},
-        {4, offsetof(UiVertex, shape)}, {4, offsetof(UiVertex, border)},
-        {4, offsetof(UiVertex, outerColor)}}};
+    constexpr std::array<std::pair<int, std::size_t>, 7> kAttributes{
+        {{2, offsetof(UiVertex, position)},
+         {2, offsetof(UiVertex, uv)},
+         {4, offsetof(UiVertex, color)},
+         {3, offsetof(UiVertex, local)},
+         {4, offsetof(UiVertex, shape)},
+         {4, offsetof(UiVertex, border)},
+         {4, offsetof(UiVertex, outerColor)}}};
     GLuint index = 0;
     for (const auto& [floats, offset] : kAttributes) {
         glEnableVertexAttribArray(index);

@@ -14,6 +14,8 @@ inline int characterCount(std::string_view text) {
     return static_cast<int>(decodeUtf8(text).size());
 }
 
-constexpr bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+constexpr bool isControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
 
 }  // namespace engine

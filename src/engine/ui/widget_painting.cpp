@@ -85,7 +85,8 @@ private:
         }
         if (field.hasFocus() && gameClock().frame() / kBlinkFrames % 2 == 0) {
             const float height = field.style.size * 1.2F;
-            pen.draw(Image(Look{.fill = color}), {typed.end.x + 1, typed.end.y - height / 2, 2, height});
+            pen.draw(Image(Look{.fill = color}),
+                     {typed.end.x + 1, typed.end.y - height / 2, 2, height});
         }
     }
 

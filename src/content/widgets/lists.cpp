@@ -1,0 +1,72 @@
+#include "content/widgets/lists.hpp"
+
+#include "content/widgets/basics.hpp"
+
+namespace snooker::widgets {
+namespace {
+
+constexpr float kBarRoom = 12;
+
+Scroller scroller(Object& parent, std::string name, const Placement& where, Axis axis) {
+    auto& view = group(parent, std::move(name), where).add<ScrollView>();
+    view.axis = axis;
+    view.barColor = theme::Accent.withAlpha(0.55F);
+    view.content = addWidget(view.object(), "Items");
+    return {view, view.content->object()};
+}
+
+}  // namespace
+
+Scroller list(Object& parent, std::string name, const Placement& where, float gap) {
+    const Scroller made = scroller(parent, std::move(name), where, Axis::Vertical);
+    auto& stack = made.items.add<Stack>(Axis::Vertical, gap);
+    stack.fitsContent = true;
+    stack.padding.right = kBarRoom;
+    return made;
+}
+
+Scroller tileGrid(Object& parent, std::string name, const Placement& where, Vec2 cell, Axis axis,
+                  int lanes, float gap) {
+    const Scroller made = scroller(parent, std::move(name), where, axis);
+    auto& grid = made.items.add<Grid>(cell, Vec2(gap));
+    grid.axis = axis;
+    grid.lanes = lanes;
+    grid.fitsContent = true;
+    grid.padding = Insets::all(kBarRoom);
+    return made;
+}
+
+Tile tile(Object& grid, std::string title, Handlers onClick) {
+    constexpr float kStrip = 44;
+    constexpr float kRim = 8;
+    constexpr float kRadius = theme::kCorner - kRim / 2;
+    Button& button = blankButton(grid, std::move(onClick), theme::RaisedLook, {});
+    Object& self = button.object();
+    Object& well = shape(self, "Well", {.fill = theme::Sunken, .radius = kRadius},
+                         at::fill({kRim, kRim, kRim, kStrip}))
+                       .object();
+    Image& image = picture(well, "Picture", {}, {}, kRadius);
+
+    return {button, image,
+            label(self, "Label", std::move(title),
+                  theme::Body.weighted(FontWeight::SemiBold).centered().shrinking(11),
+                  at::bottomBand(kStrip, Insets::axes(kRim, 0)))};
+}
+
+Object& lockCover(Object& parent, int price) {
+    Object& cover =
+        shape(parent, "Lock", {.fill = {0, 0, 0, 0.55F}, .radius = theme::kCorner - 4}).object();
+    icon(cover, icons::Lock, 36, theme::Ink, at::center({0, price > 0 ? 20 : 0}, {48, 48}));
+    if (price > 0) {
+        Object& tag =
+            shape(cover, "Price", theme::PanelLook.rounded(kRound), at::center({0, -22}, {96, 32}))
+                .object();
+        coin(tag, at::left({8, 0}, {18, 18}));
+        label(tag, "Amount", std::to_string(price),
+              theme::Body.weighted(FontWeight::Bold).centered().shrinking(11),
+              at::fill({26, 0, 8, 0}));
+    }
+    return cover;
+}
+
+}  // namespace snooker::widgets
