@@ -82,9 +82,8 @@ Image& coin(Object& parent, const Placement& where) {
 }
 
 Image& flag(Object& parent, std::string name, const Placement& where) {
-    Image& image =
-        shape(parent, std::move(name), Look{.radius = 4}.bordered(theme::Hairline), where);
-    image.needsTexture = true;
+    Image& image = picture(parent, std::move(name), {}, where);
+    image.fit = Image::Fit::Contain;
     return image;
 }
 

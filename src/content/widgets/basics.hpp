@@ -30,7 +30,7 @@ Image& picture(Object& parent, std::string name, Texture texture, const Placemen
 /// A shaded disc that reads as a ball. Its colour is the image's `color`.
 Image& ball(Object& parent, std::string name, Color color, const Placement& where);
 Image& coin(Object& parent, const Placement& where);
-/// A frame for a flag, 4:3. It shows nothing while it has no texture.
+/// A frame for a flag, 10:7 at best. It shows nothing while it has no texture.
 Image& flag(Object& parent, std::string name, const Placement& where);
 
 /// A coin and an amount on a plate, 160 x 64 at best. Returns the amount.

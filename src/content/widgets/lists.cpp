@@ -36,6 +36,19 @@ Scroller tileGrid(Object& parent, std::string name, const Placement& where, Vec2
     return made;
 }
 
+ScrollHints scrollHints(const Scroller& grid) {
+    constexpr float kArrow = 40;
+    constexpr float kSlack = 8;
+    grid.view.content->rearrange();
+    const float bound = grid.view.range() / 2 - kSlack;
+    Object& frame = group(*grid.view.object().parent(), "Hints", grid.view.widget().placement());
+    const auto arrow = [&](Icon glyph, const Placement& where) -> Object& {
+        return icon(frame, glyph, kArrow, theme::Accent, where).object();
+    };
+    return {grid.items, arrow(icons::Left, at::left({-kArrow, 0}, Vec2(kArrow))),
+            arrow(icons::Right, at::right({-kArrow, 0}, Vec2(kArrow))), bound, -bound};
+}
+
 Tile tile(Object& grid, std::string title, Handlers onClick) {
     constexpr float kStrip = 44;
     constexpr float kRim = 8;

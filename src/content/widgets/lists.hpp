@@ -3,6 +3,7 @@
 
 #include "content/widgets/buttons.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "frontend/scroll_hints.hpp"
 
 #include <string>
 
@@ -19,6 +20,9 @@ Scroller list(Object& parent, std::string name, const Placement& where, float ga
 /// Equal tiles, as many across as fit unless `lanes` says how many.
 Scroller tileGrid(Object& parent, std::string name, const Placement& where, Vec2 cell,
                   Axis axis = Axis::Vertical, int lanes = 0, float gap = theme::kGap);
+
+/// Arrows just outside both ends of a horizontal grid of fixed width, which holds all its tiles.
+ScrollHints scrollHints(const Scroller& grid);
 
 struct Tile {
     Button& button;

@@ -1,6 +1,7 @@
 // A menu page: a title with Back at its left, a corner for small things, and the content.
 #pragma once
 
+#include "content/art/sounds.hpp"
 #include "content/widgets/basics.hpp"
 #include "content/widgets/buttons.hpp"
 #include "content/widgets/lists.hpp"
@@ -20,10 +21,12 @@ struct Page {
     Object& corner;   ///< A row at the header's right end; give its items `at::size(width, 64)`.
     Object& content;  ///< All below the header: 1200 x 576 or more.
 
-    /// Adds the page's controller to its root.
+    /// Adds the page's controller to its root, with the theme's click if it has a `BtnClick`.
     template <class T>
     [[nodiscard]] T& controller() const {
-        return root.add<T>();
+        T& added = root.add<T>();
+        if constexpr (requires { added.BtnClick; }) added.BtnClick = sounds::Button;
+        return added;
     }
 
     Button& back(Handlers onClick) const;

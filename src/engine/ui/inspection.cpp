@@ -28,7 +28,7 @@ bool isReachable(const Widget& widget) {
     const auto* scroller = nearest<ScrollView>(widget.object().parent());
     if (scroller == nullptr) return touchPoint(widget).has_value();
     // Scrolling brings it into the view, so a touch has only to get that far.
-    const Widget* hit = widgetAt(scroller->widget().screenRect().center());
+    const Widget* hit = controlsAt(scroller->widget().screenRect().center());
     return hit != nullptr && nearest<ScrollView>(&hit->object()) == scroller;
 }
 

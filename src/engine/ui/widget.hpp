@@ -65,6 +65,8 @@ public:
     int depth = 0;
     /// No touch reaches a canvas under this one.
     bool isModal = false;
+    /// Its controls take no touches, though they still block them and look as ever.
+    bool isDeaf = false;
 };
 
 /// Makes an object with a Canvas and a Widget.

@@ -42,7 +42,8 @@ Widget* widgetAt(Vec2 point) {
 
 Widget* controlsAt(Vec2 point) {
     const Widget* hit = widgetAt(point);
-    const Control* control = hit != nullptr ? nearest<Control>(&hit->object()) : nullptr;
+    if (hit == nullptr || nearest<Canvas>(&hit->object())->isDeaf) return nullptr;
+    const Control* control = nearest<Control>(&hit->object());
     return control != nullptr ? control->object().find<Widget>() : nullptr;
 }
 
