@@ -17,7 +17,8 @@ void resetRunStatics();
 template <class T>
 class RunStatic {
 public:
-    explicit RunStatic(T first = T{}) : value_(first) {
+    RunStatic() : RunStatic(T()) {}
+    explicit RunStatic(T first) : value_(first) {
         detail::addRunStatic([this, first] { value_ = first; });
     }
     RunStatic(const RunStatic&) = delete;

@@ -1,6 +1,7 @@
 // The geometry under the physics: convex shapes, and spheres swept against them.
 #pragma once
 
+#include "engine/core/bounds.hpp"
 #include "engine/core/math.hpp"
 
 #include <optional>
@@ -9,21 +10,6 @@ namespace engine {
 
 /// The physics computes in double precision, so that a thin cut far from the origin stays exact.
 using Point = glm::dvec3;
-
-/// A box along the world's axes.
-struct Bounds {
-    Vec3 min = kZero;
-    Vec3 max = kZero;
-
-    /// Holds a sphere on its way between two points.
-    static Bounds around(Vec3 from, Vec3 to, float radius) {
-        return {glm::min(from, to) - radius, glm::max(from, to) + radius};
-    }
-    [[nodiscard]] bool overlaps(const Bounds& other) const {
-        return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z &&
-               max.z >= other.min.z && min.y <= other.max.y && max.y >= other.min.y;
-    }
-};
 
 /// How a point lies to a shape.
 struct Separation {

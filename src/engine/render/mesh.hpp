@@ -1,6 +1,7 @@
 // Triangles to draw. A Mesh is a cheap handle, and its vertices are made when first drawn.
 #pragma once
 
+#include "engine/core/bounds.hpp"
 #include "engine/core/math.hpp"
 
 #include <cstdint>
@@ -17,14 +18,6 @@ struct Vertex {
     Vec3 normal = kUp;
     Vec2 uv{0, 0};
     Color color = colors::White;  ///< Multiplies the material's; holds baked light and shade.
-};
-
-struct Bounds {
-    Vec3 min = kZero;
-    Vec3 max = kZero;
-
-    [[nodiscard]] Vec3 center() const { return (min + max) / 2.0F; }
-    [[nodiscard]] Vec3 extents() const { return (max - min) / 2.0F; }
 };
 
 /// A triangle's corners run clockwise seen from its front, so (b - a) x (c - a) points outward.
