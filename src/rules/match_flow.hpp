@@ -30,8 +30,6 @@ public:
     static constexpr float FULL_STRENGTH = 15000;  ///< The strength of a shot at full power.
     static constexpr float TURN_TIME = 30;         ///< Seconds.
     static constexpr int BallCount = 21;
-    /// The layer of the racked reds, which pass through each other until the first contact.
-    static constexpr int kRackLayer = 14;
     static inline RunStatic<Ref<GameDefination>> Instance;
 
     // The table.
@@ -101,6 +99,7 @@ public:
     [[nodiscard]] bool IsGameStarted() const { return _isGameStarted; }
     [[nodiscard]] int CurrentPlayer() const;
     [[nodiscard]] bool IsRedBallCollisionOff() const { return _isRedBallCollisionOff; }
+    /// The racked reds pass through each other until the frame's first contact.
     void setIsRedBallCollisionOff(bool off);
     static void TurnSameLayerCollisionOff(bool flag, int layer1, int layer2);
 

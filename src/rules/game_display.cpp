@@ -1,0 +1,235 @@
+// The display's set-up, its scoreboard and its banners.
+#include "rules/game_display.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/ui/animator.hpp"
+#include "engine/ui/text.hpp"
+#include "rules/match_flow.hpp"
+#include "rules/match_rules.hpp"
+#include "rules/match_state.hpp"
+#include "shared/achievements.hpp"
+#include "shared/legends.hpp"
+#include "shared/upper_case.hpp"
+#include "shared/wallet.hpp"
+#include "table/cue_aiming.hpp"
+#include "table/spin_control.hpp"
+
+namespace snooker {
+namespace {
+
+constexpr float kBannerSeconds = 1;
+constexpr float kAchievementSeconds = 2;
+constexpr float kBlunderDelay = 2.5F;
+constexpr float kPanelSeconds = 0.5F;  ///< For the side panels to leave, and before they return.
+/// The timer's label counts a turn down from here, whatever the turn's length.
+constexpr float kTimerLabelTop = 60;
+
+/// Shows a side panel, and slides it in unless it has just come by itself.
+void bringIn(Object& panel, std::string_view clip) {
+    panel.setActive(true);
+    auto& animator = panel.get<Animator>();
+    if (animator.state() != clip) animator.play(clip);
+}
+
+}  // namespace
+
+const MessageTable& GUIManager::messages() const {
+    static const MessageTable table{{"OnStartGame", &GUIManager::OnStartGame},
+                                    {"OnCueBallAim", &GUIManager::OnCueBallAim},
+                                    {"OnCueBallShoot", &GUIManager::OnCueBallShoot},
+                                    {"OnCueReset", &GUIManager::OnCueReset},
+                                    {"OnEndGame", &GUIManager::OnEndGame}};
+    return table;
+}
+
+void GUIManager::onStart() {
+    FoulLabel->setActive(false);
+    hideTurnBanners();
+    ResetPower(true);
+    showTopView(true);
+    store().set(keys::OnTopStart, 1);
+
+    showCloth();
+    showNames();
+    showFrames();
+
+    const int assists = store().get(keys::AimAssistValue[activeProfile()]);
+    AimAssistText->text = std::to_string(assists);
+    lightAimAssist(assists > 0);
+    if (isOn(keys::ProTournament)) ChalkButton->setActive(false);
+    if (isOn(keys::ShowLeaveBtn)) LeaveGameButton->setActive(true);
+}
+
+void GUIManager::showCloth() {
+    const int table = store().get(keys::CurrentTable);
+    const bool isChosen = !isNetworkPlay() && table >= 1 && table <= std::ssize(TableTex);
+    TableMat.setMainTexture(TableTex.at(isChosen ? table - 1 : 0));
+}
+
+void GUIManager::showNames() {
+    if (!isOn(keys::IsLegend)) {
+        P1NameLabel->text = store().get(keys::ProfileName);
+        P2NameLabel->text = isOn(keys::Hotseat) ? "Player 2" : store().get(keys::AIName);
+        if (!isOn(keys::Hotseat)) AITurnText->text = "CPU's TURN";
+        return;
+    }
+    if (const LegendScenario* legend = runningLegend()) {
+        store().set(keys::REDCOUNT,
+                    legend->isStagedFrame() ? legend->stagedReds : legend->laterReds);
+        store().set(keys::LegendPlayer[store().get(keys::CurrentMatchLevel)], legend->opponent);
+        P1NameLabel->text = legend->player;
+        P2NameLabel->text = legend->opponent;
+    }
+    AITurnText->text = upperCase(legendOpponent()) + "'s TURN";
+}
+
+void GUIManager::showFrames() {
+    const std::string frames = std::to_string(store().get(keys::CURRENT_FRAME));
+    txtTotalFrame->text = isPractice() ? frames : "(" + frames + ")";
+    txtPlayerWonFrame->text = std::to_string(store().get(keys::PLAYER_FRAME));
+    txtAIWonFrame->text = std::to_string(store().get(keys::AI_FRAME));
+}
+
+void GUIManager::setAllowGUI(bool allow) {
+    _allowGUI = allow;
+    UIPanel->setActive(allow);
+}
+
+void GUIManager::setIsEyeOn(bool on) {
+    _isEye = on;
+    UIPanel->setActive(!on);
+}
+
+void GUIManager::setPlayerScore(int score) {
+    P1ScoreLabel->text = std::to_string(score);
+}
+
+void GUIManager::setOpponentScore(int score) {
+    P2ScoreLabel->text = std::to_string(score);
+}
+
+void GUIManager::setTurnTimer(float share) {
+    if (share < kTimeOutShare && !isPractice()) ShootButton->setActive(false);
+    const float shown = share > 0 ? share : 1;
+    TimerLabel->text = "00:" + std::to_string(static_cast<int>(shown * kTimerLabelTop));
+}
+
+void GUIManager::OnStartGame() {
+    if (!isTrialMatch()) setAllowGUI(true);
+    _isGameStarted = true;
+}
+
+void GUIManager::OnCueBallAim() {
+    if (isNetworkPlay()) return;
+    setAllowGUI(_isGameStarted);
+    if (!_gameDef->IsHotseat()) return;
+    after(kPanelSeconds, [this] {
+        setAllowGUI(_isGameStarted);
+        bringIn(*LeftPan, "LeftPanelAnim");
+        bringIn(*RightPan, "RightPanelAnim");
+    });
+}
+
+void GUIManager::MovePan() {
+    LeftPan->get<Animator>().play("LeftPanelAnimRev");
+    RightPan->get<Animator>().play("RightPanelAnimRev");
+    hideAfter(LeftPan, kPanelSeconds);
+    hideAfter(RightPan, kPanelSeconds);
+}
+
+void GUIManager::ChangeTurn(int turn) {
+    if (gameClock().timeScale() > 0) {
+        store().set(keys::turn, turn != 0 ? 1 : 0);
+        if (turn == 0 || _gameDef->IsHotseat()) {
+            giveTurnToPerson(turn);
+        } else {
+            giveTurnToComputer();
+        }
+    }
+    isSpinTaken = false;
+    isSwerveTaken = false;
+    SpinSprite->Reset();
+}
+
+void GUIManager::giveTurnToPerson(int turn) {
+    if (isOn(keys::CamView)) {
+        showTopView(turn != 0);
+        CueControl->isFoldView = true;
+    }
+    Gestures_Cue::isCueMove = true;
+    CueControl->IsMyTurn = true;
+    const auto& ownBanner = _gameDef->IsHotseat() ? Player1TurnSprite : PlayerTurnSprite;
+    flash(turn != 0 ? Player2TurnSprite : ownBanner, kBannerSeconds);
+}
+
+void GUIManager::giveTurnToComputer() {
+    setIsEyeOn(false);
+    CueControl->IsMyTurn = false;
+    showTopView(true);
+    flash(isOn(keys::OnlineMP) ? OppTurnSprite : AITurnSprite, kBannerSeconds);
+    OnPressDoneButton();
+}
+
+void GUIManager::flash(const Ref<Object>& banner, float duration) {
+    if (isNetworkPlay()) return;
+    banner->setActive(true);
+    hideAfter(banner, duration);
+}
+
+void GUIManager::hideAfter(const Ref<Object>& shown, float delay) {
+    after(delay, [shown] { shown->setActive(false); });
+}
+
+void GUIManager::hideTurnBanners() {
+    for (const auto& banner : {PlayerTurnSprite, AITurnSprite, OppTurnSprite}) {
+        banner->setActive(false);
+    }
+}
+
+void GUIManager::ShowFoulMessage() {
+    if (isNetworkPlay()) return;
+    flash(FoulLabel, kBannerSeconds);
+    if (!isPractice()) startRoutine(ShowFoulAchievement(!isOn(keys::turn)));
+}
+
+Routine GUIManager::cueBallPocketFoulMessage(bool playerState) {
+    FoulLabel->setActive(true);
+    co_await seconds(kBannerSeconds);
+    FoulLabel->setActive(false);
+    const auto& otherSide = isOn(keys::OnlineMP) ? OppTurnSprite : AITurnSprite;
+    (playerState ? PlayerTurnSprite : otherSide)->setActive(true);
+    co_await seconds(kBannerSeconds);
+    hideTurnBanners();
+}
+
+Routine GUIManager::ShowFoulAchievement(bool turn) {
+    co_await seconds(kBlunderDelay);
+    if (turn && !isFreeBall) awardOnce(achievements::Blunder);
+}
+
+void GUIManager::ShowAchievement(int number) {
+    AchievementPanel->setActive(true);
+    if (const std::string_view title = achievementTitle(number); !title.empty()) {
+        AchievementLabel->text = title;
+        store().set(keys::Ach[activeProfile()][number], 1);
+    }
+    if (number == achievements::FreeBall) isFreeBall = true;
+    Wallet().earn(kAchievementCoins);
+    hideAfter(AchievementPanel, kAchievementSeconds);
+}
+
+bool GUIManager::awardOnce(int number) {
+    if (hasAchievement(number)) return false;
+    ShowAchievement(number);
+    return true;
+}
+
+void GUIManager::ShowPopup() {
+    rng().pick(GoodText)->setActive(true);
+}
+
+void GUIManager::ShowRowPopup() {
+    RowText->setActive(true);
+}
+
+}  // namespace snooker

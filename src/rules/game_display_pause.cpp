@@ -1,0 +1,123 @@
+// The ways out of a frame: pause, restart and quit.
+#include "rules/game_display.hpp"
+
+#include "engine/ui/text.hpp"
+#include "rules/match_flow.hpp"
+#include "rules/match_rules.hpp"
+#include "rules/match_state.hpp"
+#include "shared/scenes.hpp"
+#include "shared/sound.hpp"
+#include "shared/tournament.hpp"
+#include "shared/wallet.hpp"
+
+namespace snooker {
+namespace {
+
+/// From this legend scenario on, a restart is paid for with a video.
+constexpr int kFirstVideoLevel = 2;
+
+}  // namespace
+
+void GUIManager::OnPausePress() {
+    store().set(keys::FromPause, 1);
+    hideTurnBanners();
+    setPaused(true);
+}
+
+void GUIManager::OnResumePress() {
+    setPaused(false);
+}
+
+void GUIManager::setPaused(bool paused) {
+    playEffect(BtnClick);
+    const bool hasNoRestart = isTournament() || isTrialMatch();
+    if (isNetworkPlay() && !hasNoRestart) return;
+    (hasNoRestart ? PauseMenu : InGameMenu)->setActive(paused);
+    setTimeScale(paused ? 0.0F : 1.0F);
+    setAllowGUI(!paused);
+}
+
+void GUIManager::OnRestartPress() {
+    playEffect(BtnClick);
+    const bool isLegend = isOn(keys::IsLegend);
+    const bool needsVideo = isLegend && store().get(keys::CurrentMatchLevel) >= kFirstVideoLevel;
+    store().set(keys::RestartLegend, needsVideo ? 1 : 0);
+    if (needsVideo) {
+        rearmColourAchievement();
+        VideoAd->send("ShowVideo");
+    } else if (isPractice()) {
+        restartInto(scenes::PracticeMode);
+    } else if (isLegend) {
+        restartInto(scenes::GamePlay);
+    } else {
+        offerPaidRestart();
+    }
+}
+
+void GUIManager::offerPaidRestart() {
+    const bool canPay = Wallet().canAfford(kRestartFee);
+    coinsPopupText->text =
+        canPay ? fmt::format("Are you sure to restart?\n\n Cost : {} coins \n Reward : {} coins",
+                             kRestartFee, isOn(keys::Hotseat) ? 0 : kWinCoins)
+               : "You don't have enough coins to play this mode";
+    CoinsPopupBtns[0]->setActive(!canPay);
+    CoinsPopupBtns[1]->setActive(canPay);
+    CoinsPopupBtns[2]->setActive(canPay);
+    CoinsDeductMessage->setActive(true);
+}
+
+void GUIManager::coinsMsgYes() {
+    if (!Wallet().trySpend(kRestartFee)) return;
+    CoinsDeductMessage->setActive(false);
+    restartInto(scenes::GamePlay);
+}
+
+void GUIManager::CoinsMsgNo() {
+    CoinsDeductMessage->setActive(false);
+}
+
+/// In network play the scene's own controls load the table again.
+void GUIManager::restartInto(std::string_view scene) {
+    if (!isOn(keys::IsLegend)) clearFrameCounters();
+    rearmColourAchievement();
+    if (!isNetworkPlay()) resumeInto(scene);
+}
+
+void GUIManager::OnQuitPress() {
+    if (isOn(keys::OnlineMP)) store().set(keys::FromPause, 1);
+    if (!isOn(keys::FromPause)) {
+        leaveTable();
+        return;
+    }
+    quitHidGameOver_ = GameOver->isActive();
+    GameOver->setActive(false);
+    quitPopupMsg->setActive(true);
+}
+
+void GUIManager::quitPopupYes() {
+    playEffect(BtnClick);
+    store().add(keys::MatchesLost, 1);
+    store().set(keys::isFromPause, 1);
+    if (isNetworkPlay()) return;
+    store().set(keys::FromTournament, 0);
+    if (isTournament() && !isOn(roundKey())) store().set(keys::NEWTOURNAMENT, 0);
+    leaveTable();
+}
+
+void GUIManager::quitPopupNo() {
+    quitPopupMsg->setActive(false);
+    if (quitHidGameOver_) GameOver->setActive(true);
+}
+
+void GUIManager::leaveTable() {
+    _gameDef->object().send("EndGame");
+    store().set(keys::FromChallenge, 0);
+    loadScene(scenes::index::MenuRoom);
+}
+
+void GUIManager::OnPressEndGameButton() {
+    playEffect(BtnClick);
+    _gameDef->object().send("EndGame");
+}
+
+}  // namespace snooker

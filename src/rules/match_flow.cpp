@@ -1,0 +1,170 @@
+// The start and end of the game on the table, and the turns between them.
+#include "rules/match_flow.hpp"
+
+#include "engine/physics/physics.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "rules/game_display.hpp"
+#include "rules/match_rules.hpp"
+#include "rules/match_state.hpp"
+#include "rules/scorer.hpp"
+#include "shared/legends.hpp"
+#include "table/ball.hpp"
+#include "table/cue_ball.hpp"
+#include "table/cue_stick.hpp"
+#include "table/event_bus.hpp"
+#include "table/swipe_detector.hpp"
+#include "table/table_layers.hpp"
+
+namespace snooker {
+namespace {
+
+constexpr float kStartDelay = 0.2F;
+/// A visit that pots this many balls is the one attempt at the maximum break.
+constexpr int kPotsOfAnAttempt = 2;
+
+}  // namespace
+
+const MessageTable& GameDefination::messages() const {
+    static const MessageTable table{{"Pocket", &GameDefination::Pocket},
+                                    {"EndGame", &GameDefination::EndGame},
+                                    {"ResetCue", &GameDefination::ResetCue},
+                                    {"OnCueReset", &GameDefination::OnCueReset}};
+    return table;
+}
+
+void GameDefination::onCreate() {
+    Instance = Ref(*this);
+}
+
+void GameDefination::onStart() {
+    AddEvents();
+    cueBall->AddEventToBalls();
+    startRoutine(StartGame());
+
+    isHotseat = isOn(keys::Hotseat);
+    AimAssistText->object().setActive(!isTrialMatch());
+    store().zero(keys::PotCount, keys::RedPotCount, keys::P1HIGHSCORE, keys::AIHIGHSCORE,
+                 keys::BreakScore, keys::AIBreakScore);
+    presetLegendBreaks();
+}
+
+void GameDefination::onFrame() {
+    if (isMaximumBreakLegend()) runLegendClock();
+}
+
+void GameDefination::AddEvents() {
+    for (const auto event :
+         {events::OnCueBallAim, events::OnCueBallShoot, events::OnCueBallReset, events::OnStartGame,
+          events::OnEndGame, events::OnCueBallRestart, events::OnCueBallRestartFinished,
+          events::OnCueBallPocket, events::OnCueReset, events::OnCueDrag, events::OnFirstTouch}) {
+        ListenerMgr->AddEvent(event);
+    }
+    for (const auto event :
+         {events::OnCueBallPocket, events::OnCueBallShoot, events::OnStartGame, events::OnEndGame,
+          events::OnCueBallAim, events::OnCueReset, events::OnCueDrag}) {
+        ListenerMgr->RegisterListener(object(), event);
+    }
+}
+
+Routine GameDefination::StartGame() {
+    GameMgr = instantiate(GameMgrPrefab, object()).get<GameManager>();
+    GameMgr->Init(object(), cueBall->object());
+    co_await seconds(kStartDelay);
+    cue->get<Cue>().AddListners();
+    cueBall->StartGame();
+    Walls->setActive(true);
+}
+
+void GameDefination::SignalStartGame() {
+    ListenerMgr->RaiseEvent(events::OnStartGame);
+    _isGameStarted = true;
+}
+
+void GameDefination::EndGame() {
+    if (!GameMgr) return;
+    ListenerMgr->RaiseEvent(events::OnEndGame);
+    cue->get<Cue>().RemoveListners();
+    cueBall->EndGame();
+    Walls->setActive(false);
+    _isGameStarted = false;
+    GameMgr->object().destroy();
+}
+
+int GameDefination::CurrentPlayer() const {
+    return GameMgr->ActivePlayer;
+}
+
+void GameDefination::SwitchTurn() {
+    if (_isTurnChanged) return;
+    store().set(keys::isGhostTutFirst, 1);
+    const int outgoing = CurrentPlayer();
+    const int incoming = 1 - outgoing;
+    _isTurnChanged = incoming == 0;
+
+    if (isMaximumBreakLegend() && store().get(keys::PotCount) >= kPotsOfAnAttempt) {
+        ShowLostGameOverStats();
+        return;
+    }
+    store().zero(keys::PotCount, keys::RedPotCount);
+    if (isOn(keys::AimAssistValue[activeProfile()])) guiManager->lightAimAssist(true);
+    if (incoming == 0 || isHotseat) CueStick->send("lookAtCloseBall", kYellow);
+    store().set(keys::turn, incoming);
+    if (isPractice()) return;
+
+    closeBreak(outgoing);
+    store().set(keys::CURRENT_AIM_ASSIST_TYPE, 0);
+    ChangeTurn(incoming);
+}
+
+void GameDefination::closeBreak(int side) {
+    const int points = store().get(breakKey(side));
+    if (side == 0 && points > store().get(keys::HIGHSCORE)) updateBreak();
+    if (points > store().get(bestBreakKey(side))) showBestBreak(side, points);
+    store().set(breakKey(side), 0);
+}
+
+void GameDefination::showBestBreak(int side, int points) {
+    store().set(bestBreakKey(side), points);
+    (side == 0 ? P1BreakScore : P2BreakScore)->text = std::to_string(points);
+}
+
+void GameDefination::ChangeTurn(int player) {
+    GameMgr->ChangeTurn(player);
+    guiManager->ChangeTurn(player);
+}
+
+void GameDefination::Pocket(Ball& ball) {
+    if (GameMgr) GameMgr->Pocket(ball);
+}
+
+void GameDefination::UpdateGUI() {
+    if (_isGameStarted) {
+        guiManager->setPlayerScore(GameMgr->GetScore(0));
+        guiManager->setOpponentScore(GameMgr->GetScore(1));
+    }
+    if (isNetworkPlay() || isPractice()) return;
+    if (const auto earned = achievementForScore(GameMgr->GetScore(0))) {
+        guiManager->awardOnce(*earned);
+    }
+}
+
+void GameDefination::ResetCue() {
+    cue->get<Cue>().Reset();
+    PowerSlider->setValue(GUIManager::kRestingPower);
+}
+
+void GameDefination::SetCueTouched(bool touched) {
+    input->IsCueTouched = touched;
+}
+
+void GameDefination::setIsRedBallCollisionOff(bool off) {
+    _isRedBallCollisionOff = off;
+    TurnSameLayerCollisionOff(off, layers::kRackedRed, layers::kRackedRed);
+}
+
+void GameDefination::TurnSameLayerCollisionOff(bool flag, int layer1, int layer2) {
+    physics().setLayersCollide(layer1, layer2, !flag);
+}
+
+}  // namespace snooker

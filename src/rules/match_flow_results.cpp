@@ -1,0 +1,202 @@
+// The end of a frame and of a match: who won, the popup's texts, and the rewards.
+#include "rules/match_flow.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/platform/network.hpp"
+#include "engine/ui/text.hpp"
+#include "rules/game_display.hpp"
+#include "rules/match_rules.hpp"
+#include "rules/match_state.hpp"
+#include "rules/scorer.hpp"
+#include "shared/achievements.hpp"
+#include "shared/legends.hpp"
+#include "shared/sound.hpp"
+#include "shared/tournament.hpp"
+#include "shared/upper_case.hpp"
+#include "shared/wallet.hpp"
+
+namespace snooker {
+namespace {
+
+constexpr float kEndGameDelay = 0.5F;
+/// A won match of more frames than this earns "Frame All".
+constexpr int kLongMatchFrames = 8;
+
+const keys::Int& framesWonKey(bool player1) {
+    return player1 ? keys::PLAYER_FRAME : keys::AI_FRAME;
+}
+
+int currentLevel() {
+    return store().get(keys::CurrentLevel[activeProfile()]);
+}
+
+void pay(int points, int coins) {
+    store().add(keys::TotalPoints[activeProfile()], points);
+    Wallet().earn(coins);
+}
+
+}  // namespace
+
+void GameDefination::stopForPopup() {
+    rng().pick(Ads)->send("ShowInter");
+    setTimeScale(0);
+    guiManager->setAllowGUI(false);
+    rearmColourAchievement();
+    store().set(keys::FromPause, 0);
+}
+
+void GameDefination::GameOver() {
+    stopForPopup();
+    store().add(keys::PLAYED_FRAME, 1);
+    if (isMaximumBreakLegend()) {
+        if (store().get(keys::BreakScore) >= kMaximumBreak) {
+            ShowWinGameOverStats();
+        } else {
+            ShowLostGameOverStats();
+        }
+    } else if (isPractice()) {
+        offerButtons(false, true, true);
+    } else {
+        settleFrame();
+    }
+    GameOverPopup->setActive(true);
+}
+
+void GameDefination::settleFrame() {
+    isPlayerWon = GameMgr->GetScore(0) > GameMgr->GetScore(1);
+    const int framesWon = store().add(framesWonKey(isPlayerWon), 1);
+    const bool matchOver = isMatchDecided(store().get(keys::PLAYED_FRAME), framesWon,
+                                          store().get(keys::CURRENT_FRAME));
+    store().set(keys::isGameOver, matchOver ? 1 : 0);
+    store().set(keys::PlayerWon, matchOver && isPlayerWon ? 1 : 0);
+    // A decided match is left by way of its result, which pays the rewards.
+    offerButtons(true, false, !matchOver);
+
+    if (const auto stars = achievementForFramesWon(framesWon); stars && isPlayerWon) {
+        guiManager->awardOnce(*stars);
+    }
+    if (matchOver) {
+        declareMatchOver();
+    } else if (isOn(keys::IsLegend) && !isPlayerWon) {
+        ShowLostGameOverStats();
+    } else {
+        ContinueCheck();
+    }
+}
+
+void GameDefination::declareMatchOver() {
+    PlayerStatus->text = winnersLine(true);
+    if (!isPlayerWon) guiManager->awardOnce(achievements::Loser);
+    playEffect(isPlayerWon ? WonSound : LostSound);
+    after(kEndGameDelay, [this] { EndGame(); });
+    if (!isNetworkPlay()) ShowFrameCompleteStats();
+    if (isTournament() && !isPlayerWon) endTournament();
+}
+
+void GameDefination::ContinueCheck() {
+    PlayerStatus->text = winnersLine(false);
+    if (!isNetworkPlay()) ShowFrameCompleteStats();
+}
+
+std::string GameDefination::winnersLine(bool matchOver) const {
+    if (isPlayerWon) {
+        return isHotseat ? upperCase(store().get(keys::ProfileName)) + " WON" : "YOU WON";
+    }
+    if (matchOver && isTournament()) return "YOU LOST";
+    if (isHotseat) return "PLAYER 2 WON";
+    if (matchOver && isOn(keys::IsLegend)) return upperCase(legendOpponent()) + " WON";
+    return "AI PLAYER WON";
+}
+
+void GameDefination::ShowFrameCompleteStats() {
+    showFrames(store().get(framesWonKey(isTournament() || isPlayerWon)));
+    if (!isTournament() || store().get(roundKey()) < kFinalRound) {
+        hideRewards();
+        return;
+    }
+    const int points = pointsForFinal(isOn(keys::ProTournament));
+    showRewards(points, kFinalCoins);
+    if (!std::exchange(isPrizePaid_, true)) pay(points, kFinalCoins);
+    ShowLevelUp();
+}
+
+void GameDefination::ShowWinGameOverStats() {
+    if (!openMatchResult(true)) return;
+    if (isOn(keys::IsLegend)) {
+        showRewards(kLegendPrize, kLegendPrize);
+    } else {
+        const int points = pointsForWin(store().get(keys::CURRENT_DIFFICULTY));
+        const int coins = isHotseat ? 0 : kWinCoins;
+        pay(points, coins);
+        showRewards(points, coins);
+    }
+    ShowLevelUp();
+    if (store().get(keys::CURRENT_FRAME) > kLongMatchFrames) {
+        guiManager->awardOnce(achievements::FrameAll);
+    }
+}
+
+void GameDefination::ShowLostGameOverStats() {
+    if (!openMatchResult(false)) return;
+    if (isTournament()) endTournament();
+    showRewards(0, 0);
+}
+
+bool GameDefination::openMatchResult(bool won) {
+    if (std::exchange(isResultShown_, true)) return false;
+    const bool isLegend = isOn(keys::IsLegend);
+    GameOverPopup->setActive(!isLegend);
+    LegendGameOver->setActive(isLegend);
+    (won ? WinBg : LoseBg)->setActive(isLegend);
+    stopForPopup();
+
+    if (!isHotseat) PlayerStatus->text = won ? "YOU WON" : "YOU LOST";
+    store().add(won ? keys::MatchesWon : keys::MatchesLost, 1);
+    offerButtons(false, !isTrialMatch() && (won || !isTournament()), true);
+    showFrames(store().get(keys::PLAYER_FRAME));
+    clearFrameCounters();
+    return true;
+}
+
+void GameDefination::offerButtons(bool goOn, bool restart, bool quit) {
+    ContinueBtn->setActive(goOn);
+    RestartBtn->setActive(restart);
+    QuitBtn->setActive(quit);
+}
+
+void GameDefination::showFrames(int framesWon) {
+    FrameText->text = fmt::format("{}/{}", framesWon, store().get(keys::CURRENT_FRAME));
+}
+
+void GameDefination::showRewards(int points, int coins) {
+    for (const auto& caption : {PointsNameText, CoinsNameText, LevelNameText}) {
+        caption->setActive(true);
+    }
+    PointsText->text = std::to_string(points);
+    CoinsText->text = std::to_string(coins);
+    LevelText->text = std::to_string(currentLevel());
+}
+
+void GameDefination::hideRewards() {
+    for (const auto& caption : {PointsNameText, CoinsNameText, LevelNameText}) {
+        caption->setActive(false);
+    }
+    for (const auto& value : {PointsText, CoinsText, LevelText}) value->text.clear();
+}
+
+void GameDefination::ShowLevelUp() {
+    const int points = store().get(keys::TotalPoints[activeProfile()]);
+    if (points >= 1 && points / kPointsPerLevel >= currentLevel()) {
+        const int level = store().add(keys::CurrentLevel[activeProfile()], 1);
+        LevelUpText->text = fmt::format("YOU REACHED LEVEL {}", level);
+        LevelText->text = std::to_string(level);
+        LevelUp->setActive(true);
+        GameOverPopup->setActive(false);
+        LegendGameOver->setActive(false);
+    }
+    if (!isOnline()) return;
+    updateScore();
+    updateLevel();
+}
+
+}  // namespace snooker

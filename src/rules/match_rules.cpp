@@ -1,0 +1,37 @@
+#include "rules/match_rules.hpp"
+
+#include "shared/achievements.hpp"
+
+#include <array>
+
+namespace snooker {
+
+using namespace achievements;
+
+std::optional<int> achievementForScore(int frameScore) {
+    struct Band {
+        int from;
+        int achievement;
+    };
+    constexpr Band kBands[] = {{200, DoubleCentury}, {150, FiftyPlusCentury}, {100, FullCentury},
+                               {75, DiamondJubilee}, {50, HalfCentury},       {20, TTwenty}};
+    for (const Band band : kBands) {
+        if (frameScore >= band.from) return band.achievement;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> achievementForColour(int ball) {
+    constexpr std::array kByColour{ShadesOfYellow, GreenParty,  SweetBrown,
+                                   BlueChip,       PinkPanther, BlackLabel};
+    if (!isColour(ball)) return std::nullopt;
+    return kByColour[ball - kYellow];
+}
+
+std::optional<int> achievementForFramesWon(int frames) {
+    if (frames >= 7) return SevenStar;
+    if (frames >= 5) return FiveStar;
+    return std::nullopt;
+}
+
+}  // namespace snooker
