@@ -53,6 +53,11 @@ public:
 private:
     friend class Solver;
 
+    /// A solid sphere's moment of inertia, in mass x radius^2.
+    static constexpr float kSphereInertia = 0.4F;
+    static constexpr float kLeastMass = 1e-7F;
+
+    [[nodiscard]] float inverseMass() const { return 1 / std::max(mass, kLeastMass); }
     [[nodiscard]] bool accepts(Vec3 value, const char* what) const;
     [[nodiscard]] float changePerUnit(ForceMode mode) const;
 
@@ -60,8 +65,6 @@ private:
     Vec3 angularVelocity_ = kZero;
     Vec3 pendingVelocity_ = kZero;
     Vec3 pendingSpin_ = kZero;
-    /// Where the solver left it: anywhere else, it has been put there.
-    Vec3 solvedPosition_ = kZero;
     bool kinematic_ = false;
     bool dropping_ = false;
 };

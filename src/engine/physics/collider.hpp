@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/listed.hpp"
-#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
 #include "engine/physics/shape.hpp"
 
 namespace engine {
@@ -21,12 +21,17 @@ public:
     /// The body on the same object, or null.
     [[nodiscard]] Body* body() const;
     /// Its shape in world space.
-    [[nodiscard]] const Shape& shape() const;
+    [[nodiscard]] const Shape& shape() const {
+        if (shapeVersion_ != object().poseVersion()) updateShape();
+        return shape_;
+    }
 
 protected:
     [[nodiscard]] virtual Shape makeShape() const = 0;
 
 private:
+    void updateShape() const;
+
     mutable Shape shape_;
     mutable std::uint32_t shapeVersion_ = 0;
 };

@@ -1,0 +1,56 @@
+#include "engine/physics/body.hpp"
+
+#include "engine/core/game_clock.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/physics/collider.hpp"
+
+namespace engine {
+
+void Body::setKinematic(bool kinematic) {
+    kinematic_ = kinematic;
+    if (kinematic_) sleep();
+}
+
+void Body::setVelocity(Vec3 velocity) {
+    if (accepts(velocity, "velocity")) velocity_ = velocity;
+}
+
+void Body::setAngularVelocity(Vec3 angularVelocity) {
+    if (accepts(angularVelocity, "spin")) angularVelocity_ = angularVelocity;
+}
+
+void Body::sleep() {
+    velocity_ = angularVelocity_ = pendingVelocity_ = pendingSpin_ = kZero;
+}
+
+void Body::addForce(Vec3 force, ForceMode mode) {
+    const Vec3 change = force * changePerUnit(mode);
+    if (accepts(change, "force")) pendingVelocity_ += change;
+}
+
+void Body::addForceAt(Vec3 force, Vec3 point, ForceMode mode) {
+    addForce(force, mode);
+    addTorque(glm::cross(point - object().position(), force), mode);
+}
+
+void Body::addTorque(Vec3 torque, ForceMode mode) {
+    const auto* sphere = object().find<SphereCollider>();
+    const float radius = sphere != nullptr ? static_cast<float>(sphere->shape().rounding()) : 1;
+    const Vec3 change = torque * changePerUnit(mode) / (kSphereInertia * radius * radius);
+    if (accepts(change, "torque")) pendingSpin_ += change;
+}
+
+float Body::changePerUnit(ForceMode mode) const {
+    if (mode == ForceMode::Acceleration) return kStepSeconds;
+    return (mode == ForceMode::Force ? kStepSeconds : 1) * inverseMass();
+}
+
+bool Body::accepts(Vec3 value, const char* what) const {
+    // Its square must be finite too, or its length would not be.
+    if (std::isfinite(squaredLength(value))) return !kinematic_;
+    logError("\"{}\" was given a {} that is not finite", object().name, what);
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// What the solver knows of one body from step to step.
+#pragma once
+
+#include "engine/physics/body.hpp"
+#include "engine/physics/collider.hpp"
+
+#include <vector>
+
+namespace engine {
+
+struct Mover {
+    /// The impact with the scenery that lies ahead in this step.
+    struct WallImpact {
+        Collider* wall = nullptr;
+        double time = 0;  ///< Since the start of the step.
+        Point normal{0};
+    };
+
+    Ref<Body> identity;
+    Body* body = nullptr;
+    Collider* sphere = nullptr;  ///< Null for a body that touches nothing.
+
+    Point position{0};
+    Point velocity{0};
+    double radius = 0;
+    double inverseMass = 0;  ///< 0 when kinematic.
+    int layer = 0;
+    bool isSolid = false;
+    bool isLevel = false;  ///< Its height is held.
+
+    /// Where the solver left its object: anywhere else, it has been put there.
+    Vec3 solvedPosition{NAN};
+    bool isStirred = false;    ///< Its place or its surroundings have changed in this step.
+    bool mayOverlap = false;   ///< It came to its place by other means than a sweep.
+    bool wasPushed = false;    ///< Out of an overlap, perhaps into another.
+    bool isSupported = false;  ///< At rest on the scenery, so gravity can be left out.
+
+    WallImpact ahead;
+    Bounds swept;             ///< Holds what is left of its way in this step.
+    std::vector<Point> path;  ///< The corners of its way in this step, from start to end.
+    std::vector<const Collider*> struck;
+    std::vector<const Collider*> struckBefore;  ///< In the step before.
+    std::vector<Ref<Collider>> overlaps;
+
+    [[nodiscard]] bool isMoving() const { return velocity != Point(0); }
+    /// The part of `direction` along which it can move.
+    [[nodiscard]] Point free(Point direction) const {
+        return isLevel ? Point(direction.x, 0, direction.z) : direction;
+    }
+};
+
+/// A collider without a body, with its bounds at hand.
+struct Fixture {
+    Bounds bounds;
+    Collider* collider = nullptr;
+    std::uint32_t poseVersion = 0;
+    int layer = 0;
+    bool isTrigger = false;
+};
+
+}  // namespace engine

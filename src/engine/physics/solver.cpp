@@ -1,0 +1,162 @@
+#include "engine/physics/solver.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/physics/floor.hpp"
+#include "engine/physics/physics.hpp"
+
+namespace engine {
+namespace {
+
+/// Slower than this a body stands still; drag alone would never quite stop it.
+constexpr float kStandstill = 1e-4F;
+
+const Floor* floorUnder(const Mover& mover) {
+    for (const Floor* floor : Floor::all()) {
+        const Vec3 offset = Vec3(mover.position) - floor->object().position();
+        if (std::abs(offset.y - mover.radius) <= floor->grip &&
+            std::abs(offset.x) <= floor->size.x / 2 && std::abs(offset.z) <= floor->size.y / 2) {
+            return floor;
+        }
+    }
+    return nullptr;
+}
+
+/// `velocity` after a step of drag and of a steady deceleration, held to a cap.
+Vec3 slowed(Vec3 velocity, float drag, float deceleration, float cap = kEndless) {
+    if (velocity == kZero) return kZero;
+    const float speed = glm::length(velocity);
+    const float left = speed * clamp01(1 - drag * kStepSeconds) - deceleration * kStepSeconds;
+    return left > kStandstill ? velocity * (std::min(left, cap) / speed) : kZero;
+}
+
+}  // namespace
+
+void Solver::step() {
+    if (listedVersion_ != world().structureVersion()) listMovers();
+    if (movers_.empty()) return;
+
+    const bool sceneryChanged = surveyFixtures();
+    for (Mover& mover : movers_) read(mover, sceneryChanged);
+    for (Mover& mover : movers_) separate(mover);
+    move();
+    for (Mover& mover : movers_) write(mover);
+    for (Mover& mover : movers_) watchTriggers(mover);
+    report();
+}
+
+void Solver::listMovers() {
+    listedVersion_ = world().structureVersion();
+
+    std::vector<Mover> known = std::exchange(movers_, {});
+    for (Body* body : Body::all()) {
+        const auto found = std::ranges::find(known, Ref<Body>(body), &Mover::identity);
+        Mover& mover = movers_.emplace_back(found != known.end() ? std::move(*found) : Mover{});
+        auto* sphere = body->object().find<SphereCollider>();
+        mover.identity = mover.body = body;
+        mover.sphere = sphere != nullptr && sphere->isRunning() ? sphere : nullptr;
+        mover.wasPushed = true;
+        mover.isSupported = false;
+    }
+
+    fixtures_.clear();
+    for (Collider* collider : Collider::all()) {
+        if (std::ranges::find(movers_, collider, &Mover::sphere) == movers_.end()) {
+            fixtures_.push_back({.collider = collider});
+        }
+    }
+}
+
+bool Solver::surveyFixtures() {
+    bool changed = false;
+    for (Fixture& fixture : fixtures_) {
+        Collider& collider = *fixture.collider;
+        const Object& object = collider.object();
+        if (fixture.poseVersion == object.poseVersion() && fixture.layer == object.layer &&
+            fixture.isTrigger == collider.isTrigger) {
+            continue;
+        }
+        fixture = {collider.shape().bounds(), &collider, object.poseVersion(), object.layer,
+                   collider.isTrigger};
+        changed = true;
+    }
+    return changed;
+}
+
+void Solver::read(Mover& mover, bool sceneryChanged) {
+    Body& body = *mover.body;
+    const Object& object = body.object();
+    const bool wasPut = object.position() != mover.solvedPosition;
+    if (wasPut) body.dropping_ = false;
+    if (mover.sphere != nullptr && (wasPut || mover.wasPushed)) {
+        mover.radius = mover.sphere->shape().rounding();
+    }
+
+    mover.position = object.position();
+    mover.layer = object.layer;
+    mover.isSolid = mover.sphere != nullptr && !mover.sphere->isTrigger;
+    mover.inverseMass = body.kinematic_ ? 0 : body.inverseMass();
+    if (wasPut || sceneryChanged) mover.isSupported = false;
+    if (!body.kinematic_) applyForces(mover);
+    mover.velocity = body.velocity_;
+
+    mover.mayOverlap = wasPut || sceneryChanged || mover.wasPushed;
+    mover.isStirred = mover.mayOverlap || mover.isMoving();
+    mover.wasPushed = false;
+    mover.struckBefore.swap(mover.struck);
+    mover.struck.clear();
+}
+
+void Solver::applyForces(Mover& mover) const {
+    Body& body = *mover.body;
+    const Floor* floor = body.dropping_ ? nullptr : floorUnder(mover);
+    const float friction = floor != nullptr ? floor->friction : 0;
+    mover.isLevel = floor != nullptr || body.freezeHeight;
+    if (floor != nullptr) mover.position.y = floor->object().position().y + mover.radius;
+
+    Vec3 velocity = body.velocity_ + std::exchange(body.pendingVelocity_, kZero);
+    if (velocity != kZero) mover.isSupported = false;
+    if (body.useGravity && !mover.isSupported) velocity += physics_.gravity * kStepSeconds;
+    if (mover.isLevel) velocity.y = 0;
+    body.velocity_ = slowed(velocity, body.drag, friction);
+
+    const Vec3 spin = body.angularVelocity_ + std::exchange(body.pendingSpin_, kZero);
+    const float spinFriction = mover.radius > 0 ? friction / static_cast<float>(mover.radius) : 0;
+    body.angularVelocity_ =
+        body.freezeRotation ? kZero
+                            : slowed(spin, body.angularDrag, spinFriction, body.maxAngularSpeed);
+}
+
+void Solver::write(Mover& mover) {
+    Body& body = *mover.body;
+    Object& object = body.object();
+    if (mover.isStirred && !body.kinematic_) {
+        body.velocity_ = mover.velocity;
+        object.setPosition(mover.position);
+    }
+    mover.solvedPosition = object.position();
+
+    if (body.angularVelocity_ != kZero) {
+        const float degrees = toDegrees(body.angularSpeed()) * kStepSeconds;
+        object.setRotation(angleAxis(degrees, body.angularVelocity_) * object.rotation());
+    }
+}
+
+void Solver::report() {
+    for (const TriggerEvent& event : triggers_) {
+        Collider& first = *event.first;
+        Collider& second = *event.second;
+        first.object().notify([&](Component& c) { (c.*event.callback)(second); });
+        second.object().notify([&](Component& c) { (c.*event.callback)(first); });
+    }
+    triggers_.clear();
+
+    for (const ContactEvent& event : contacts_) {
+        const Contact forFirst{*event.second, event.point, event.normal, event.closingSpeed};
+        const Contact forSecond{*event.first, event.point, -event.normal, event.closingSpeed};
+        event.first->object().notify([&](Component& c) { c.onContact(forFirst); });
+        event.second->object().notify([&](Component& c) { c.onContact(forSecond); });
+    }
+    contacts_.clear();
+}
+
+}  // namespace engine

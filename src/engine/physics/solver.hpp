@@ -1,0 +1,72 @@
+// One step of the physics. Spheres are swept, and impacts are resolved one at a time, each at its
+// exact moment, so nothing passes through anything and a cut leaves along the line of centres.
+#pragma once
+
+#include "engine/physics/mover.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Physics;
+
+class Solver {
+public:
+    explicit Solver(const Physics& physics) : physics_(physics) {}
+
+    void step();
+    /// Makes the next step test every body afresh.
+    void lookAgain() { listedVersion_ = 0; }
+
+private:
+    struct PairImpact {
+        Mover* a;
+        Mover* b;
+        double delay;
+    };
+    struct ContactEvent {
+        Collider* first;  ///< Hears first.
+        Collider* second;
+        Vec3 point;
+        Vec3 normal;  ///< Toward `first`.
+        float closingSpeed;
+    };
+    struct TriggerEvent {
+        Collider* first;
+        Collider* second;
+        void (Component::*callback)(Collider&);
+    };
+
+    // solver.cpp
+    void listMovers();
+    /// True if any of the scenery has changed.
+    bool surveyFixtures();
+    void read(Mover& mover, bool sceneryChanged);
+    void applyForces(Mover& mover) const;
+    static void write(Mover& mover);
+    void report();
+
+    // solver_impacts.cpp
+    void separate(Mover& mover);
+    [[nodiscard]] bool stops(const Fixture& fixture, const Mover& mover) const;
+    void move();
+    void lookAhead(Mover& mover, double now) const;
+    std::optional<PairImpact> firstPairImpact(double within);
+    void bounce(Mover& mover);
+    void bounce(Mover& a, Mover& b);
+    void noteContact(Mover& mover, Collider& other, Point normal, double closingSpeed);
+
+    // solver_triggers.cpp
+    void watchTriggers(Mover& mover);
+    [[nodiscard]] std::vector<Ref<Collider>> findOverlaps(const Mover& mover) const;
+
+    const Physics& physics_;
+    std::uint64_t listedVersion_ = 0;
+    std::vector<Mover> movers_;
+    std::vector<Fixture> fixtures_;
+    std::vector<ContactEvent> contacts_;
+    std::vector<TriggerEvent> triggers_;
+};
+
+}  // namespace engine

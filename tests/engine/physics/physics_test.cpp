@@ -1,0 +1,221 @@
+#include "engine/core/random.hpp"
+#include "support/log_capture.hpp"
+#include "support/physics_box.hpp"
+
+#include <gmock/gmock.h>
+
+namespace engine::test {
+namespace {
+
+using testing::ElementsAre;
+constexpr float kRadius = PhysicsBox::kRadius;
+
+/// Writes down what the physics tells its object.
+struct Listener : Component {
+    explicit Listener(std::vector<std::string>& events) : heard(events) {}
+
+    void onContact(const Contact& contact) override { note("hits", contact.other); }
+    void onTriggerEnter(Collider& other) override { note("enters", other); }
+    void onTriggerExit(Collider& other) override { note("leaves", other); }
+    void note(const char* what, const Collider& other) {
+        heard.push_back(fmt::format("{} {} {}", object().name, what, other.object().name));
+    }
+
+    std::vector<std::string>& heard;
+};
+
+double kineticEnergy() {
+    double sum = 0;
+    for (const Body* body : Body::all()) sum += body->mass * squaredLength(body->velocity()) / 2;
+    return sum;
+}
+
+float closestPair() {
+    float closest = kEndless;
+    for (const Body* a : Body::all()) {
+        for (const Body* b : Body::all()) {
+            if (a == b) break;
+            closest = std::min(closest, distance(a->object().position(), b->object().position()));
+        }
+    }
+    return closest;
+}
+
+TEST(Physics, NoBallPassesThroughABallOrAWall) {
+    RandomStream random(1);
+    for (float speed = 25; speed <= 800; speed += 25) {
+        PhysicsBox box;
+        Body& striker = box.addBall(random.real(-25, -5), 0, {speed, 0, 0});
+        Body& target = box.addBall(0, 0);
+        Body& stray = box.addBall(10, 8, fromEuler({0, random.real(0, 360), 0}) * kForward * speed);
+        stray.object().layer = 1;
+        box.physics.setLayersCollide(1, 1, false);
+        target.object().layer = striker.object().layer = 3;
+        box.physics.setLayersCollide(1, 3, false);
+
+        for (int step = 0; step < 400; ++step) {
+            box.step();
+            ASSERT_GT(target.object().position().x - striker.object().position().x, 0.899) << speed;
+            for (const Body* body : Body::all()) {
+                const Vec3 at = glm::abs(body->object().position());
+                ASSERT_LT(at.x, PhysicsBox::kHalfSize.x - kRadius + 1e-3) << speed;
+                ASSERT_LT(at.z, PhysicsBox::kHalfSize.y - kRadius + 1e-3) << speed;
+            }
+        }
+    }
+}
+
+TEST(Physics, ACutLeavesAlongTheLineOfCentres) {
+    for (const float speed : {20.0F, 55.0F, 121.0F, 200.0F}) {
+        for (float cut = -70; cut <= 70; cut += 5) {
+            PhysicsBox box;
+            const Vec3 line = fromEuler({0, 90 + cut, 0}) * kForward;
+            const Vec3 ghost = Vec3(15, 0, 5) - line * (2 * kRadius);
+            box.addBall(ghost.x - 7.3F, ghost.z, {speed, 0, 0}).drag = 0.7F;
+            const Body& target = box.addBall(15, 5);
+            for (int step = 0; step < 200 && target.speed() == 0; ++step) box.step();
+            ASSERT_GT(target.speed(), 0);
+            EXPECT_LT(angleBetween(target.velocity(), line), 0.01) << cut << " at " << speed;
+        }
+    }
+}
+
+TEST(Physics, ATightRackBreaksWithoutGainingEnergyAndAlwaysAlike) {
+    const auto play = [](float offset) {
+        PhysicsBox box;
+        box.addRack(10, 5);
+        box.addBall(-15, offset, {165, 0, 0});
+        double energy = kineticEnergy();
+        for (int step = 0; step < 600; ++step) {
+            box.step();
+            const double now = kineticEnergy();
+            EXPECT_LE(now, energy * (1 + 1e-6));
+            EXPECT_GT(closestPair(), 2 * kRadius - 1e-3);
+            energy = now;
+        }
+        std::vector<Vec3> positions;
+        for (const Body* body : Body::all()) positions.push_back(body->object().position());
+        EXPECT_GT(closestPair(), 2 * kRadius + 0.01) << "the rack did not open";
+        return positions;
+    };
+    for (const float offset : {0.0F, 0.2F, -0.6F}) EXPECT_EQ(play(offset), play(offset));
+}
+
+TEST(Physics, ForcesLastOneStepAndDragAndFrictionStopABall) {
+    PhysicsBox box;
+    Body& ball = box.addBall(0, 0);
+    ball.mass = 0.5F;
+    ball.addForce({100, 500, 0});
+    ball.addForce({0, 0, 100}, ForceMode::Acceleration);
+    ball.addTorque({0, 0, 1e5F});
+    box.step(2);
+    EXPECT_LT(distance(ball.velocity(), {1, 0, 0.5}), 1e-5);
+    EXPECT_EQ(ball.object().position().y, kRadius);
+    EXPECT_NEAR(ball.angularSpeed(), ball.maxAngularSpeed, 0.01);
+
+    ball.setVelocity({10, 0, 0});
+    ball.drag = 2;
+    box.floor.friction = 2;
+    box.step();
+    EXPECT_NEAR(ball.speed(), 10 * 0.99 - 0.01, 1e-5);
+    box.step(400);
+    EXPECT_EQ(ball.speed() + ball.angularSpeed(), 0);
+}
+
+TEST(Physics, OverlappingBallsPartWithoutSpeed) {
+    PhysicsBox box;
+    for (const float x : {27.3F, 27.0F, 27.0F}) box.addBall(x, 0);
+    box.step(200);
+    EXPECT_GT(closestPair(), 2 * kRadius - 1e-3);
+    EXPECT_EQ(kineticEnergy(), 0);
+}
+
+TEST(Physics, TriggersAreHeardInTheOrderCrossedAndContactsInTheBodiesOrder) {
+    PhysicsBox box;
+    std::vector<std::string> heard;
+    for (const auto& [name, x] : {std::pair{"far", 2.4F}, std::pair{"near", 1.2F}}) {
+        box.scene.add(name, {x, 0, 0}).add<BoxCollider>(Vec3(0.01, 5, 5)).isTrigger = true;
+    }
+    Body& striker = box.addBall(0, 0, {800, 0, 0});
+    striker.object().name = "striker";
+    striker.contactOrder = 1;
+    striker.object().add<Listener>(heard);
+    box.addBall(10, 0).object().add<Listener>(heard);
+    box.step(3);
+    EXPECT_THAT(heard,
+                ElementsAre("striker enters near", "striker enters far", "striker leaves near",
+                            "striker leaves far", "ball hits striker", "striker hits ball"));
+}
+
+TEST(Physics, ABallDropsThroughAnOpeningRestsBelowAndIsHeldAgainWhenPutBack) {
+    PhysicsBox box;
+    auto& hole = box.scene.add("hole", {5, 0, 0}).add<CylinderCollider>(0.5F, 2.0F);
+    hole.isTrigger = true;
+    box.floor.openings = {hole};
+    box.addWall({0, -4.5, 0}, {100, 1, 100});
+    Body& ball = box.addBall(0, 0, {10, 0, 0});
+    ball.drag = 1;
+    box.step(4000);
+    EXPECT_NEAR(ball.object().position().y, -4 + kRadius, 1e-3);
+    EXPECT_EQ(ball.speed(), 0);
+
+    ball.object().setPosition({0, kRadius + 0.1, 0});
+    box.step(100);
+    EXPECT_EQ(ball.object().position().y, kRadius);
+}
+
+TEST(Physics, WhatIsNotFiniteIsRefused) {
+    PhysicsBox box;
+    LogCapture log;
+    Body& ball = box.addBall(1, 2);
+    ball.setVelocity({NAN, 0, 0});
+    ball.addForce({0, 0, INFINITY});
+    ball.addTorque(Vec3(3e38F));
+    ball.object().setPosition({0, NAN, 0});
+    ball.object().setEuler({NAN, 0, 0});
+    box.step();
+    EXPECT_EQ(ball.object().position(), Vec3(1, kRadius, 2));
+    EXPECT_EQ(log.errors.size(), 5);
+    EXPECT_FALSE(rayCast({{NAN, 0, 0}, kRight}));
+}
+
+TEST(Casts, FindTheSurfaceOfEachShape) {
+    struct Case {
+        const char* name;
+        std::function<void(Object&)> shape;
+        float yaw;
+        float surfaceX;  ///< Where the x axis enters the shape.
+    };
+    const auto half = [](Object& o) {
+        o.add<CylinderCollider>(2.0F, 1.0F, CylinderCollider::Extent::Back);
+    };
+    const Case cases[] = {
+        {"sphere", [](Object& o) { o.add<SphereCollider>(2.0F).isTrigger = true; }, 0, -2},
+        {"box", [](Object& o) { o.add<BoxCollider>(Vec3(9, 1, 4)); }, 90, -2},
+        {"box's edge", [](Object& o) { o.add<BoxCollider>(Vec3(2)); }, 45, -std::sqrt(2.0F)},
+        {"capsule", [](Object& o) { o.add<CapsuleCollider>(1.0F, 5.0F); }, 0, -1},
+        {"cylinder", [](Object& o) { o.add<CylinderCollider>(3.0F, 1.0F); }, 10, -3},
+        {"half cylinder, round side", half, 90, -2},
+        {"half cylinder, flat side", half, -90, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        Object& object = world.build("Casts", [](Scene&) {}).add(c.name);
+        object.setEuler({0, c.yaw, 0});
+        c.shape(object);
+        for (const float radius : {0.0F, 0.5F}) {
+            const auto hit = sphereCast({{-20, 0, 0}, {3, 0, 0}}, radius);
+            ASSERT_TRUE(hit);
+            EXPECT_LT(distance(hit->point, {c.surfaceX, 0, 0}), 1e-4);
+            EXPECT_NEAR(hit->distance, 20 + c.surfaceX - radius, 1e-4);
+            EXPECT_FALSE(sphereCast({{-20, 0, 0}, kRight}, radius, hit->distance - 0.01F));
+            EXPECT_FALSE(sphereCast({{-20, 4, 0}, kRight}, radius));
+        }
+        EXPECT_FALSE(rayCast({{c.surfaceX + 0.1, 0, 0}, kRight})) << "it starts inside";
+        EXPECT_FALSE(rayCast({{-20, 0, 0}, kRight}, kEndless, {5}));
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
