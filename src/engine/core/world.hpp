@@ -35,6 +35,8 @@ public:
 
     enum class LoadMode { Whole, Additive, Background };
     std::shared_ptr<const SceneLoad> requestLoad(const SceneId& id, LoadMode mode);
+    /// Does the loads that were asked for, as the end of each frame does.
+    void performLoads();
 
     /// Every object, active or not, oldest first.
     [[nodiscard]] const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
@@ -72,7 +74,6 @@ private:
     static void doomTree(Object& object);
     void removeDoomed();
     void doomScenes(bool evenKeptObjects);
-    void performLoads();
 
     GameClock clock_;
     SceneList sceneList_;

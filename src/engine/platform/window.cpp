@@ -1,0 +1,192 @@
+#include "engine/platform/window.hpp"
+
+#include "engine/platform/input.hpp"
+
+#include <SDL.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr PixelSize kLeastWindow{480, 270};
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool hasDisplay() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                               [](const char* name) {
+                                   const char* value = SDL_getenv(name);
+                                   return value != nullptr && *value != '\0';
+                               });
+}
+
+/// From a place in the window, 0..1 from its top left corner.
+Vec2 toLogical(float across, float down) {
+    return Vec2(across, 1 - down) * screen().size();
+}
+
+Vec2 mouseToLogical(SDL_Window* window, int x, int y) {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    const Vec2 share = (Vec2(x, y) + 0.5F) / Vec2(width, height);
+    return toLogical(share.x, share.y);
+}
+
+void postMouseButton(Input& input, SDL_Window* window, const SDL_MouseButtonEvent& event) {
+    const bool down = event.state == SDL_PRESSED;
+    if (event.button == SDL_BUTTON_LEFT) {
+        input.post(TouchEvent{down ? TouchEvent::Kind::Down : TouchEvent::Kind::Up,
+                              mouseToLogical(window, event.x, event.y)});
+    } else if (event.button == SDL_BUTTON_RIGHT) {
+        input.post(KeyEvent{"mouse right", down});
+    } else if (event.button == SDL_BUTTON_MIDDLE) {
+        input.post(KeyEvent{"mouse middle", down});
+    }
+}
+
+/// The system's finger ids are arbitrary; ours are the lowest free numbers from 0.
+void postFinger(Input& input, std::vector<std::optional<std::int64_t>>& fingers,
+                const SDL_TouchFingerEvent& event) {
+    auto slot = std::ranges::find(fingers, std::optional<std::int64_t>(event.fingerId));
+    auto kind = event.type == SDL_FINGERUP ? TouchEvent::Kind::Up : TouchEvent::Kind::Move;
+    if (slot == fingers.end()) {
+        if (event.type != SDL_FINGERDOWN) return;
+        kind = TouchEvent::Kind::Down;
+        slot = std::ranges::find(fingers, std::optional<std::int64_t>());
+        if (slot == fingers.end()) slot = fingers.emplace(slot);
+        *slot = event.fingerId;
+    }
+    input.post(
+        TouchEvent{kind, toLogical(event.x, event.y), static_cast<int>(slot - fingers.begin())});
+    if (kind == TouchEvent::Kind::Up) slot->reset();
+}
+
+std::string keyName(SDL_Keycode key) {
+    if (key == SDLK_KP_ENTER) return "return";
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name) c = static_cast<char>(SDL_tolower(c));
+    return name;
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!hasDisplay()) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    // A finger is a touch, and must not come again as the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without a window, Ctrl+C should end the program as usual.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+
+    const bool fellBack = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 &&
+                          SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+    if (fellBack) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open the display");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const Options& options)
+    : video_(options.offscreen),
+      window_(nullptr, SDL_DestroyWindow),
+      context_(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    // The renderer has its own depth buffer and samples.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.size.width, options.size.height,
+                                   flags));
+    if (!window_) fail("cannot open a window");
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) fail("OpenGL ES 3 is not available");
+
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(window_.get(), kLeastWindow.width, kLeastWindow.height);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+Window::News Window::poll(Input& input) {
+    News news;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        switch (event.type) {
+            case SDL_QUIT: news.closed = true; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) news.focused = false;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) news.focused = true;
+                break;
+            case SDL_MOUSEMOTION:
+                input.post(
+                    TouchEvent{TouchEvent::Kind::Move,
+                               mouseToLogical(window_.get(), event.motion.x, event.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: postMouseButton(input, window_.get(), event.button); break;
+            case SDL_MOUSEWHEEL: input.post(WheelEvent{event.wheel.preciseY}); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: postFinger(input, fingers_, event.tfinger); break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) toggleFullScreen();
+                [[fallthrough]];
+            case SDL_KEYUP:
+                input.post(KeyEvent{keyName(event.key.keysym.sym), event.type == SDL_KEYDOWN});
+                break;
+            case SDL_TEXTINPUT: input.post(TextEvent{event.text.text}); break;
+            default: break;
+        }
+    }
+    return news;
+}
+
+void Window::setTextInput(bool wanted) {
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+PixelSize Window::pixels() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
+    return size;
+}
+
+bool Window::isMinimized() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::toggleFullScreen() {
+    const bool isFull = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The window with its GL context, and the input that comes through it.
+#pragma once
+
+#include "engine/core/screen.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine {
+
+class Input;
+
+/// Its OpenGL ES 3 context is current for as long as it lives.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        PixelSize size;
+        bool fullScreen = false;
+        /// Only a context with a framebuffer of that size; it needs no display.
+        bool offscreen = false;
+    };
+
+    /// What happened to the window itself.
+    struct News {
+        bool closed = false;
+        std::optional<bool> focused;
+    };
+
+    /// Throws, with one line for the player, if there is no display or no ES 3.
+    explicit Window(const Options& options);
+
+    /// Posts what the player did to `input`, in the Screen's logical pixels. F11 switches full
+    /// screen.
+    News poll(Input& input);
+    /// Whether typing is reported as text, and an on-screen keyboard is shown.
+    static void setTextInput(bool wanted);
+
+    [[nodiscard]] PixelSize pixels() const;
+    [[nodiscard]] bool isMinimized() const;
+    /// Shows what has been drawn.
+    void present();
+
+private:
+    /// Holds SDL's video system.
+    struct Video {
+        explicit Video(bool offscreen);
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    void toggleFullScreen();
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    /// The system's id of each finger that is down, by our number for it.
+    std::vector<std::optional<std::int64_t>> fingers_;
+};
+
+}  // namespace engine
