@@ -1,0 +1,106 @@
+// The spin panel: the cue ball's face with its dot, and the switch between spin and swerve.
+#include "content/scenes/table/display_kit.hpp"
+#include "table/cue_ball.hpp"
+#include "table/spin_control.hpp"
+
+namespace snooker::display {
+namespace {
+
+using namespace widgets;
+
+constexpr Vec2 kPanelSize{372, 528};
+constexpr float kFaceSize = 200;
+constexpr float kPadding = 24;
+
+constexpr Look kFaceLook{.fill = colors::White,
+                         .fillEnd = Color::hex(0xB4B0A0),
+                         .gradient = Gradient::Radial,
+                         .focus = {0.4F, 0.64F},
+                         .radius = kRound};
+constexpr Look kDotLook{.fill = Color::hex(0xCC2229), .radius = kRound};
+
+void addFace(const Site& site, Object& panel) {
+    constexpr Look kLine{.fill = {0, 0, 0, 0.13F}};
+    constexpr float kGuideRing = 2 * kSpinTravel;
+    Object& face =
+        shape(panel, "SpinIcon", kFaceLook, at::center({0, 14}, Vec2(kFaceSize))).object();
+    shape(face, "Across", kLine, at::size(kFaceSize - 24, 1.5F));
+    shape(face, "Upright", kLine, at::size(1.5F, kFaceSize - 24));
+    shape(face, "Ring", Look{.fill = colors::Clear, .radius = kRound}.bordered(kLine.fill, 1.5F),
+          at::size(kGuideRing, kGuideRing));
+    Object& dot = shape(face, "SpinDot", kDotLook, at::size(30, 30)).object();
+
+    site.gui.SpinSprite = dot.add<SpinDirEventReceiver>();
+    site.gui.SpinIcon = site.parts.spinFace = face;
+    site.parts.spinDot = dot;
+}
+
+/// The button that opens the panel shows the same face, small.
+void dressSpinButton(const Site& site) {
+    Object& opener = *site.gui.SpinButton;
+    opener.get<Image>().look = kFaceLook;
+    Object& small = shape(opener, "Dot", kDotLook, at::size(11, 11)).object();
+    eachFrame(opener, [&small, &dot = *site.parts.spinDot] {
+        small.setLocalPosition(dot.localPosition() * 0.3F);
+    });
+}
+
+/// One half of the switch. Returns its highlight.
+Object& addSegment(Object& bar, std::string title, Handlers onClick) {
+    constexpr Look kChosen{.fill = Color::hex(0x1F4634),
+                           .fillEnd = Color::hex(0x143024),
+                           .radius = 10,
+                           .borderWidth = 2,
+                           .border = theme::Accent};
+    Object& segment =
+        blankButton(bar, std::move(onClick), {.fill = colors::Clear, .radius = 10}, {}).object();
+    Object& highlight = hidden(shape(segment, title + "Highlight", kChosen).object());
+    label(segment, "Label", std::move(title), theme::Label.centered());
+    return highlight;
+}
+
+void addSwitch(const Site& site, Object& panel) {
+    GUIManager& gui = site.gui;
+    CueBall& cueBall = *site.table.cueBall;
+    Object& well =
+        shape(panel, "Switch", theme::SunkenLook, at::topBand(64, Insets::all(kPadding))).object();
+    Object& bar = row(well, "Choices", at::fill(4), 4);
+    gui.SpinHighlight = addSegment(
+        bar, "Spin", {HANDLER(cueBall, SwerveOff), HANDLER(gui, chooseSideControl, false)});
+    gui.SwerveHighlight = addSegment(
+        bar, "Swerve", {HANDLER(cueBall, SwerveOn), HANDLER(gui, chooseSideControl, true)});
+}
+
+}  // namespace
+
+void addSpinPanel(const Site& site) {
+    GUIManager& gui = site.gui;
+    // It only fades in: the spin control reads the dot's place on the screen.
+    Object& panel = hidden(shape(*gui.UIPanel, "SpinPanel", theme::PopupLook,
+                                 at::left({kSpinFaceX - kPanelSize.x / 2, -28}, kPanelSize))
+                               .object());
+    panel.get<Widget>().blocksTouches = true;
+    enterWith(panel, clips::slideIn());
+    gui.SpinPanel = panel;
+
+    addSwitch(site, panel);
+    addFace(site, panel);
+    dressSpinButton(site);
+    label(panel, "Hint", "Swipe and hold to push the dot to where the cue should strike",
+          theme::Note.centered().wrapped(), at::bottomBand(48, {40, 0, 40, 104}));
+
+    Object& buttons =
+        row(panel, "Buttons", at::bottomBand(theme::kButtonHeight, Insets::all(kPadding)));
+    gui.CancelButton = button(buttons, {"Clear", HANDLER(gui, OnPressCancelButton)}, {}).object();
+    gui.DoneButton =
+        button(buttons, {"Done", HANDLER(gui, OnPressDoneButton), Kind::Accent}, {}).object();
+
+    const char* const alerts[] = {"Swerve: swipe left or right to bend the shot",
+                                  "Spin: follow, draw or side", "Spin cleared"};
+    for (int i = 0; i < std::ssize(gui.Alert); ++i) {
+        gui.Alert[i] = notice(*gui.UIPanel, alerts[i], icons::Swipe);
+        gui.Alert[i]->get<Widget>().place(at::bottom({100, 28}, {560, 60}));
+    }
+}
+
+}  // namespace snooker::display
