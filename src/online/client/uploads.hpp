@@ -1,0 +1,47 @@
+// All that the game tells the leaderboard. The caller starts the routines, as in
+// `startRoutine(leaderboard::uploadMatchScore())`. A failure is noted in the store, for the
+// leaderboard screen to make good; nothing is sent again at once.
+#pragma once
+
+#include "engine/platform/web.hpp"
+#include "shared/game.hpp"
+
+#include <string>
+
+namespace snooker {
+
+/// The uploads with which the leaderboard screen catches up.
+struct LeaderboardManager {
+    /// Registers the active profile under a new online id.
+    static Routine PostScores(std::string name, int score, std::string country);
+    static Routine updateScore();
+    /// Also what a match's end sends after a level-up check.
+    static Routine updateLevel();
+    static Routine updateBreak();
+    static std::string GetUniqueID();
+};
+
+namespace leaderboard {
+
+/// At a match's end: sends the points. After a failure the profile counts as not registered.
+Routine uploadMatchScore();
+/// At the table: stores a new best break as the high score, and sends it.
+Routine uploadBreak(int points);
+/// From the main menu: sends points that have not been sent yet, if online, to the second server.
+void uploadUnsentScore();
+bool hasUnsentScore();
+
+/// Registers a profile that has just been created, if a ping shows the connection to be usable.
+Routine registerNewProfile();
+/// Deletes the entry that ID names now. After a failure the deletion is pending.
+Routine deleteEntry();
+/// Sends a pending deletion again.
+void repeatPendingDelete();
+
+/// Sends a registration under a new online id, and leaves the outcome to the caller.
+WebRequest sendRegistration(const std::string& name, int score, const std::string& country);
+void logFailedRegistration(const WebRequest& request);
+
+}  // namespace leaderboard
+
+}  // namespace snooker
