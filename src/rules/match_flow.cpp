@@ -4,6 +4,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "online/client/uploads.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_rules.hpp"
 #include "rules/match_state.hpp"
@@ -119,7 +120,9 @@ void GameDefination::SwitchTurn() {
 
 void GameDefination::closeBreak(int side) {
     const int points = store().get(breakKey(side));
-    if (side == 0 && points > store().get(keys::HIGHSCORE)) updateBreak();
+    if (side == 0 && points > store().get(keys::HIGHSCORE)) {
+        startRoutine(leaderboard::uploadBreak(points));
+    }
     if (points > store().get(bestBreakKey(side))) showBestBreak(side, points);
     store().set(breakKey(side), 0);
 }

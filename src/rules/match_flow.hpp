@@ -168,10 +168,6 @@ private:
     void follow(std::string_view page);
     Routine flashNoPageNotice();
 
-    void updateScore();
-    void updateLevel();
-    void updateBreak();
-
     bool isHotseat = false;
     bool _isGameStarted = false;
     bool _isRedBallCollisionOff = true;

@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/network.hpp"
 #include "engine/ui/text.hpp"
+#include "online/client/uploads.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_rules.hpp"
 #include "rules/match_state.hpp"
@@ -195,8 +196,8 @@ void GameDefination::ShowLevelUp() {
         LegendGameOver->setActive(false);
     }
     if (!isOnline()) return;
-    updateScore();
-    updateLevel();
+    startRoutine(leaderboard::uploadMatchScore());
+    startRoutine(LeaderboardManager::updateLevel());
 }
 
 }  // namespace snooker
