@@ -4,9 +4,9 @@
 #include "engine/audio/clip.hpp"
 #include "shared/game.hpp"
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Slider;
@@ -51,7 +51,7 @@ public:
     Clip BtnClick;
     Clip WonSound;
     Clip LostSound;
-    std::array<Ref<Object>, 3> Ads;
+    std::vector<Ref<Object>> Ads;  ///< One of them is asked for an interstitial at each end.
 
     // The end of a frame or a match.
     Ref<Object> GameOverPopup;

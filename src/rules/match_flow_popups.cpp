@@ -9,6 +9,8 @@
 #include "shared/sound.hpp"
 #include "shared/tournament.hpp"
 
+#include <array>
+
 namespace snooker {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "content/scenes/table/display.hpp"
 
 #include "content/art/sounds.hpp"
+#include "content/scenes/online/adverts.hpp"
 #include "content/scenes/table/display_kit.hpp"
 #include "engine/render/camera.hpp"
 #include "opponent/computer_player.hpp"
@@ -33,6 +34,12 @@ void makeScorer(Object& scorer) {
         player.name = "Player";
         player.add<Player>();
     };
+}
+
+void addAdverts(const Site& site, Object& holder) {
+    site.flow.Ads = adverts::addInterstitials(holder);
+    site.gui.VideoAd = adverts::addVideo(holder).object();
+    adverts::addTableBanner(holder);
 }
 
 void wireMatchFlow(const Site& site) {
@@ -117,6 +124,7 @@ DisplayParts buildDisplay(Scene& scene, const TableParts& table) {
     addResultPopups(site);
     addPausePopups(site);
     addAchievementPanel(site);
+    addAdverts(site, scene.add("Adverts"));
 
     wireMatchFlow(site);
     wireDisplay(site);

@@ -114,12 +114,12 @@ void addCornerButtons(const Site& site, Object& controls) {
 
     gui.PauseButton = site.opener.PauseBtn = site.parts.pauseButton =
         hidden(roundButton(controls, {icons::Pause, {}, HANDLER(gui, OnPausePress)},
-                           at::topLeft({kLeftInset, 22}, kRoundSize))
+                           at::topLeft({kLeftInset, 24}, kRoundSize))
                    .object());
     gui.LeaveGameButton = hidden(
         roundButton(controls,
                     {icons::Home, {}, {HANDLER(gui, OnPausePress), HANDLER(gui, OnQuitPress)}},
-                    at::topLeft({kLeftInset + 80, 22}, kRoundSize))
+                    at::topLeft({kLeftInset + 80, 24}, kRoundSize))
             .object());
 }
 

@@ -1,5 +1,6 @@
 // The scoreboard along the top: names, scores, frames, the turn's timer and the ball on.
 #include "content/art/ball_model.hpp"
+#include "content/scenes/online/adverts.hpp"
 #include "content/scenes/table/display_kit.hpp"
 
 namespace snooker::display {
@@ -99,8 +100,9 @@ void addLegendClock(const Site& site, Object& board) {
 }  // namespace
 
 void addScoreboard(const Site& site) {
-    Object& board =
-        shape(site.canvas, "Scoreboard", theme::PanelLook, at::top({0, 22}, kBoardSize)).object();
+    Object& board = shape(site.canvas, "Scoreboard", theme::PanelLook,
+                          at::top({0, adverts::kBannerHeight}, kBoardSize))
+                        .object();
     addFramesAndTimer(site, board);
     addLegendClock(site, board);
     const Side first = addSide(board, 0);
