@@ -22,4 +22,12 @@ MeshRenderer& dressCueBall(Object& ball);
 /// potted or lifted away leaves none in the air.
 Template ballShadow();
 
+struct BallPlace {
+    int number;  ///< 0 for the cue ball.
+    Vec3 spot;   ///< On the bed.
+};
+
+/// Where balls of that radius stand in a picture of a frame's start.
+std::vector<BallPlace> ballsSetUp(float radius);
+
 }  // namespace snooker::art

@@ -1,0 +1,184 @@
+#include "content/art/club_room.hpp"
+
+#include "content/art/ball_model.hpp"
+#include "content/art/club_light.hpp"
+#include "content/art/cue_model.hpp"
+#include "content/art/room_walls.hpp"
+#include "content/art/surfaces.hpp"
+#include "content/art/table_model.hpp"
+#include "engine/render/mesh_shapes.hpp"
+
+namespace snooker::art {
+namespace {
+
+using namespace layout;
+
+// Nothing in the room moves, so its light is worked out once and kept in the vertices.
+
+constexpr Vec3 kWarmLight{1, 0.74F, 0.46F};
+
+/// How much of the lamps' light the table keeps from a point of the floor, 0..1.
+float tableShade(Vec3 point) {
+    const Vec2 fromCenter = glm::abs(Vec2(point.x - kCenter.x, point.z - kCenter.z));
+    const float outside = glm::length(glm::max(fromCenter - Vec2(kHalfLength, kHalfWidth), 0.0F));
+    return 1 - glm::smoothstep(3.0F, 15.0F, outside);
+}
+
+Vec3 roomLight(const Vertex& vertex, const std::vector<Vec3>& sconces) {
+    const auto from = [&vertex](Vec3 source, float reach) {
+        const Vec3 offset = source - vertex.position;
+        const float facing =
+            std::max(0.2F + 0.8F * glm::dot(vertex.normal, normalized(offset)), 0.0F);
+        return facing / (1 + squaredLength(offset) / (reach * reach));
+    };
+    Vec3 light =
+        Vec3(0.012F, 0.011F, 0.011F) + Vec3(1, 0.92F, 0.8F) * (0.5F * from(kLampCenter, 34));
+    for (const Vec3 sconce : sconces) light += kWarmLight * (2.4F * from(sconce, 6));
+    return vertex.position.y < kBedHeight ? light * (1 - 0.88F * tableShade(vertex.position))
+                                          : light;
+}
+
+MeshData lit(MeshData mesh) {
+    const std::vector<Vec3> sconces = sconcePlaces();
+    for (Vertex& vertex : mesh.vertices) {
+        const Vec3 light = glm::sqrt(roomLight(vertex, sconces));
+        const Color was = vertex.color;
+        vertex.color = {was.r * light.r, was.g * light.g, was.b * light.b};
+    }
+    return mesh;
+}
+
+MeshData floorMesh() {
+    constexpr float kCarpetTile = 9;
+    MeshData floor =
+        shapes::plane(kHalfRoom * 2.0F, 32, 24).move(atHeight(kCenter, kRoomFloorHeight));
+    for (Vertex& vertex : floor.vertices) {
+        vertex.uv =
+            Vec2(vertex.position.x - kCenter.x, vertex.position.z - kCenter.z) / kCarpetTile;
+    }
+    return lit(floor);
+}
+
+MeshData ceilingMesh() {
+    MeshData ceiling = shapes::plane(kHalfRoom * 2.0F, 16, 12).flip();
+    return lit(ceiling.move(atHeight(kCenter, kCeilingHeight)).tint(Color::hex(0x4A4034)));
+}
+
+// The canopy is built about the middle of its lower edge.
+constexpr Vec2 kHalfCanopy{kLampSpacing + 6, 5};
+
+/// With the outside to its right.
+std::vector<Vec3> canopyEdge() {
+    const auto [x, z] = std::pair(kHalfCanopy.x, kHalfCanopy.y);
+    return {{0, 0, -z}, {x, 0, -z}, {x, 0, -z},  {x, 0, z},   {x, 0, z},
+            {-x, 0, z}, {-x, 0, z}, {-x, 0, -z}, {-x, 0, -z}, {0, 0, -z}};
+}
+
+MeshData canopyMesh() {
+    constexpr float kTop = 3.6F;
+    constexpr Vec2 kHood[] = {{-kHalfCanopy.y, kTop}, {-2.6F, kTop}, {-2.6F, kTop}, {0, 0.4F}};
+    constexpr Vec2 kTrim[] = {{-0.05F, 0.5F}, {0.15F, 0.35F}, {0.15F, 0.1F}, {0, 0}};
+    constexpr Vec2 kLining[] = {{0, 0}, {-2, 2.2F}, {-kHalfCanopy.y, 2.2F}};
+    constexpr Color kBrass = Color::hex(0xB8954A);
+
+    MeshData canopy = shapes::extrusion(kHood, canopyEdge());
+    for (Vertex& vertex : canopy.vertices) {
+        const float sheen = lerp(1, 0.45F, vertex.position.y / kTop) + 0.25F * vertex.normal.x;
+        vertex.color = shaded(Color::hex(0x17402B), sheen);
+    }
+    canopy.append(shapes::extrusion(kTrim, canopyEdge()).tint(kBrass));
+    canopy.append(shapes::extrusion(kLining, canopyEdge()).tint(Color::hex(0xE9D9B0)));
+    for (const float x : {-kLampSpacing, 0.0F, kLampSpacing}) {
+        canopy.append(shapes::sphere(1.1F, 12).scale({3, 0.6F, 1.6F}).move({x, 1.6F, 0}));
+        if (x == 0) continue;
+        canopy.append(
+            shapes::cylinder(0.13F, 30, 6).move({x, kTop + 15, 0}).tint(shaded(kBrass, 0.55F)));
+    }
+    return canopy;
+}
+
+Material baked(Texture texture, int queue) {
+    return Material(Shader::unlit(), {.queue = queue}).setMainTexture(std::move(texture));
+}
+
+Object& addPart(Object& room, const std::string& name, Mesh::Maker make, Material material) {
+    Object& part = room.addChild(name);
+    part.add<MeshRenderer>(Mesh::named(name, std::move(make)), std::move(material));
+    return part;
+}
+
+/// Each wall has meshes of its own, so that a camera skips those behind it.
+void addWalls(Object& room) {
+    struct Layer {
+        const char* name;
+        MeshData WallMeshes::*mesh;
+        Material material;
+    };
+    const Texture pictures = Texture::svg("art/room_pictures.svg", 192 * kPictureCount, 256);
+    const Layer layers[] = {
+        {"paper", &WallMeshes::paper, baked(wallpaper(), queues::Walls)},
+        {"wood", &WallMeshes::wood, baked(mahogany(), queues::Walls)},
+        {"fittings", &WallMeshes::plain, baked({}, queues::Furniture)},
+        {"pictures", &WallMeshes::pictures, baked(pictures, queues::Furniture)},
+        {"lamps", &WallMeshes::glowing, baked({}, queues::Furniture)},
+    };
+    for (int wall = 0; wall < kWallCount; ++wall) {
+        for (const Layer& layer : layers) {
+            const auto make = [wall, mesh = layer.mesh] {
+                const MeshData bare = wallMeshes(wall).*mesh;
+                return mesh == &WallMeshes::glowing ? bare : lit(bare);
+            };
+            addPart(room, fmt::format("Wall {} {}", wall, layer.name), make, layer.material);
+        }
+    }
+}
+
+/// Returns the canopy.
+Object& buildRoom(Scene& scene) {
+    Object& room = scene.add("Room");
+    addWalls(room);
+    addPart(room, "Room floor", floorMesh, baked(carpet(), queues::Walls));
+    addPart(room, "Room ceiling", ceilingMesh, baked({}, queues::Walls)).layer = kOverheadLayer;
+    Object& canopy = addPart(room, "Room canopy", canopyMesh, baked({}, queues::Table));
+    canopy.layer = kOverheadLayer;
+    canopy.setPosition(kLampCenter);
+    return canopy;
+}
+
+void addDisplayBalls(Scene& scene) {
+    Object& balls = scene.add("Display balls");
+    const Template shadow = ballShadow();
+    for (const auto& [number, spot] : ballsSetUp(kBallRadius)) {
+        Object& ball = balls.addChild("Display ball", atHeight(spot, kBallCenterHeight));
+        ball.setLocalScale(kBallRadius / kBallModelRadius);
+        number == 0 ? dressCueBall(ball) : dressBall(ball, number);
+        instantiate(shadow, balls).setPosition(spot);
+    }
+}
+
+}  // namespace
+
+void addRoom(Scene& scene) {
+    buildRoom(scene);
+}
+
+Showroom addShowroom(Scene& scene) {
+    // The canopy hangs lower than over a match, where it must clear the cameras.
+    buildRoom(scene).setPosition(atHeight(kLampCenter, 15));
+    const Material cloth = addTable(scene);
+    addDisplayBalls(scene);
+
+    Object& cue = scene.add("Display cue", onBed(4, -9) + kUp * 0.12F);
+    cue.setEuler({0, 4, 0.5F});
+    dressCue(cue);
+
+    Object& eye = scene.add("Main Camera", onBed(47, -15) + kUp * 12.0F);
+    eye.tag = Camera::kMainTag;
+    eye.lookAt(onBed(10, -11));
+    auto& camera = eye.add<Camera>();
+    camera.fieldOfView = 40;
+    camera.leastAspect = 16.0F / 9;
+    return {cloth, camera};
+}
+
+}  // namespace snooker::art
