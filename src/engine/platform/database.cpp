@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 namespace engine {
 
 namespace {
@@ -104,6 +106,18 @@ void Database::check(int status) const {
     const bool damaged =
         status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
     throw DatabaseError(sqlite3_errmsg(connection_.get()), damaged);
+}
+
+std::string moveDatabaseAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = path + ".damaged-" + std::to_string(number);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
+    }
+    return aside;
 }
 
 }  // namespace engine

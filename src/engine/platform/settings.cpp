@@ -55,8 +55,8 @@ Values readSettings(const std::string& file) {
 
 }  // namespace
 
-Settings::Settings(const std::string& overrideFile)
-    : values_(readSettings(assetPath("services.json"))) {
+Settings::Settings(const std::string& overrideFile) {
+    for (const auto& [path, value] : readSettings(assetPath("services.json"))) set(path, value);
     if (overrideFile.empty()) return;
     for (const auto& [path, value] : readSettings(overrideFile)) {
         if (!values_.contains(path)) logWarning("{}: there is no setting {}", overrideFile, path);
@@ -66,11 +66,15 @@ Settings::Settings(const std::string& overrideFile)
 
 std::string Settings::text(std::string_view path) const {
     const auto found = values_.find(path);
-    return found != values_.end() ? found->second : "";
+    return found != values_.end() ? found->second() : "";
 }
 
 void Settings::set(std::string_view path, std::string value) {
-    values_[std::string(path)] = std::move(value);
+    setOnDemand(path, [fixed = std::move(value)] { return fixed; });
+}
+
+void Settings::setOnDemand(std::string_view path, std::function<std::string()> source) {
+    values_[std::string(path)] = std::move(source);
 }
 
 }  // namespace engine

@@ -19,9 +19,11 @@ public:
     /// The setting at a path such as "leaderboard.address"; empty when it is not set.
     [[nodiscard]] std::string text(std::string_view path) const;
     void set(std::string_view path, std::string value);
+    /// For a value that is costly to come by: `source` is asked whenever the setting is read.
+    void setOnDemand(std::string_view path, std::function<std::string()> source);
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;
+    std::map<std::string, std::function<std::string()>, std::less<>> values_;
 };
 
 inline Settings& settings() {

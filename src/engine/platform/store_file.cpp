@@ -62,7 +62,8 @@ StoreFile::Entries StoreFile::load() {
             throw std::runtime_error(fmt::format("cannot open {}: {}", path_, error.what()));
         }
     }
-    moveAside();
+    database_.reset();
+    damagedCopy_ = moveDatabaseAside(path_);
     return openAndRead();
 }
 
@@ -87,17 +88,6 @@ StoreFile::Entries StoreFile::openAndRead() {
         CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
     )");
     return entries;
-}
-
-void StoreFile::moveAside() {
-    database_.reset();
-    int number = 0;
-    do {
-        damagedCopy_ = fmt::format("{}.damaged-{}", path_, ++number);
-    } while (fs::exists(damagedCopy_));
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(path_ + suffix)) fs::rename(path_ + suffix, damagedCopy_ + suffix);
-    }
 }
 
 void StoreFile::write(const Entries& entries, bool flush) {

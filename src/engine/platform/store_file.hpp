@@ -30,7 +30,6 @@ public:
 
 private:
     Entries openAndRead();
-    void moveAside();
 
     std::string path_;
     std::string damagedCopy_;
