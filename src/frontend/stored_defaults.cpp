@@ -1,0 +1,66 @@
+#include "frontend/stored_defaults.hpp"
+
+#include "engine/platform/calendar.hpp"
+#include "shared/achievements.hpp"
+#include "shared/game.hpp"
+
+namespace snooker {
+namespace {
+
+using namespace keys;
+
+constexpr int kFirstCoins = 200;
+constexpr int kDaySeconds = 86400;
+constexpr float kChallengeSeconds = 60;
+constexpr int kPaidCueLevels = 3;
+constexpr int kFunCues = 5;
+constexpr int kFlagItems = 52;
+
+void writeBeginner(int profile) {
+    store().set(TotalCoins[profile], kFirstCoins);
+    store().set(CurrentLevel[profile], 1);
+    store().zero(AimAssistValue[profile], TotalPoints[profile]);
+}
+
+void clearItems(const PerItem& owned, int profile, int count) {
+    for (int item = 1; item <= count; ++item) store().zero(owned[profile][item]);
+}
+
+}  // namespace
+
+void writeFirstRunDefaults() {
+    if (isOn(IsFirstTime)) return;
+    for (const Int& key : {DailyBounusDay, CurrentRoom, mySound, myMusic, IsFirstTime, CurrentTable,
+                           IsTableUnlocked1}) {
+        store().set(key, 1);
+    }
+    for (int profile = 1; profile <= kProfileCount; ++profile) writeBeginner(profile);
+    store().set(Legtime, kDaySeconds);
+    store().set(keys::time, kDaySeconds);
+    for (const keys::Text& key :
+         {sysString, LegsysString, MPsysString, RatesysString, FbsysString, InBoxsysString}) {
+        store().set(key, calendar().nowText());
+    }
+    store().set(MPTimer, kChallengeSeconds);
+    store().zero(CurrentRound, PCurrentRound, NEWTOURNAMENT, LegendBonus, IsStarShown);
+}
+
+void clearLaunchFlags() {
+    store().zero(IsAdShown, IsStart, FromIngame, isLegend1, isLegend2, FromChallenge, ShowPopup,
+                 FromTournament, IsTournament, FromQuickPlay);
+}
+
+void resetProfile(int profile) {
+    writeBeginner(profile);
+    store().zero(PLAYER_FRAME, AI_FRAME, PLAYED_FRAME, HIGHSCORE, AIHIGHSCORE, BreakScore,
+                 AIBreakScore, CurrentRound, PCurrentRound, NEWTOURNAMENT);
+    store().zero(FunCueTextures[profile], CueTextures[profile], CueBallTextures[profile],
+                 isAchShown[profile]);
+    clearItems(IsCueUnlocked, profile, kPaidCueLevels);
+    clearItems(FunCueUnlockTex, profile, kFunCues);
+    clearItems(CueUnlockTex, profile, kFlagItems);
+    clearItems(CueBallUnlockTex, profile, kFlagItems);
+    clearItems(Ach, profile, kAchievementCount);
+}
+
+}  // namespace snooker

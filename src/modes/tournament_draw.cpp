@@ -1,0 +1,99 @@
+#include "modes/tournament_draw.hpp"
+
+#include "engine/core/random.hpp"
+#include "shared/game.hpp"
+#include "shared/keys.hpp"
+
+#include <array>
+#include <numeric>
+#include <span>
+
+namespace snooker {
+namespace {
+
+using Names = std::span<const char* const>;
+
+constexpr std::array AIPlayers_Easy{
+    "Barney Pell",  "Dot Marlowe",   "Ollie Finch", "Mina Tandel",  "Sid Hobday",   "Pia Lindqvar",
+    "Nobby Crake",  "Tess Wicken",   "Jun Arakida", "Wilf Pargeter", "Rosa Quintel", "Archie Dunmow",
+    "Lena Vossler", "Kofi Adjeman",  "Milo Brandt", "Edie Larkham"};
+constexpr std::array AIPlayers_Medium{
+    "Callum Rudge", "Ines Valcor",   "Tariq Senna",  "Maeve Dorrity", "Piet Haldorn", "Yuna Moriko",
+    "Rafe Colley",  "Nadia Orlenko", "Emeka Dunbar", "Sofia Tarrant", "Lars Ekwall",  "Priya Nandel",
+    "Owen Penhale", "Carla Benedet", "Anton Resnik", "Freya Stroud"};
+constexpr std::array AIPlayers_Hard{
+    "Victor Ashdown", "Helena Crowle", "Magnus Thorley", "Lian Weshu",   "Conrad Vale",
+    "Isolde Marrack", "Dario Falcane", "Ruth Kestrel",   "Silas Wray",   "Amara Locke"};
+
+struct Level {
+    Names names;
+    int slots;
+};
+constexpr std::array<Level, 3> kLevels{{{AIPlayers_Easy, 13}, {AIPlayers_Medium, 10}, {AIPlayers_Hard, 8}}};
+
+/// The lowest and highest score of each round. They rise, so those who went on mostly stay ahead.
+constexpr std::array<std::pair<int, int>, 5> kScores{{{2, 31}, {1, 47}, {2, 86}, {67, 87}, {88, 119}}};
+
+std::vector<const char*> reshuffle(Names names) {
+    std::vector shuffled(names.begin(), names.end());
+    const int last = static_cast<int>(shuffled.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        std::iter_swap(shuffled.begin() + i, shuffled.begin() + rng().integer(i, last));
+    }
+    return shuffled;
+}
+
+std::vector<int> allSlots() {
+    std::vector<int> slots(kTournamentSlots);
+    std::iota(slots.begin(), slots.end(), 0);
+    return slots;
+}
+
+void drawScores(const std::vector<int>& slots, int round) {
+    const auto [low, high] = kScores.at(static_cast<std::size_t>(round));
+    for (const int slot : slots) store().set(keys::SlotScore[slot], rng().integer(low, high));
+}
+
+/// The player stays first, so he never meets himself.
+void rankOpponents(std::vector<int>& slots) {
+    std::ranges::stable_sort(slots.begin() + 1, slots.end(), std::greater{},
+                             [](int slot) { return store().get(keys::SlotScore[slot]); });
+}
+
+std::vector<std::string> announce(const std::vector<int>& slots) {
+    std::vector names{store().get(keys::ProfileName)};
+    for (const int slot : std::span(slots).subspan(1)) {
+        const std::string entry = store().get(keys::SlotPlayer[slot]);
+        names.push_back(entry.substr(0, entry.find('|')));
+    }
+    store().set(keys::AIName, names[1]);
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> drawFirstRound() {
+    int slot = 0;
+    store().set(keys::SlotPlayer[slot++], store().get(keys::ProfileName));
+    for (std::size_t level = 0; level < kLevels.size(); ++level) {
+        std::vector<const char*> names = reshuffle(kLevels[level].names);
+        names.resize(static_cast<std::size_t>(kLevels[level].slots));
+        for (const char* name : names) {
+            store().set(keys::SlotPlayer[slot++], fmt::format("{}|{}", name, level));
+        }
+    }
+    if (!isOn(keys::NEWTOURNAMENT)) drawScores(allSlots(), 0);
+    store().set(keys::CurrentAI, store().get(keys::SlotPlayer[1]));
+    return announce(allSlots());
+}
+
+std::vector<std::string> drawLaterRound(int round) {
+    std::vector<int> slots = allSlots();
+    rankOpponents(slots);
+    slots.resize(slots.size() >> round);
+    drawScores(slots, round);
+    rankOpponents(slots);
+    return announce(slots);
+}
+
+}  // namespace snooker
