@@ -5,6 +5,7 @@
 #include "engine/platform/network.hpp"
 #include "frontend/flags.hpp"
 #include "frontend/match_setup.hpp"
+#include "online/client/uploads.hpp"
 #include "shared/pages.hpp"
 #include "shared/wallet.hpp"
 
@@ -24,9 +25,7 @@ void MainMenuUIController::onEnable() {
     timer = store().get(keys::MPTimer);
     profile = activeProfile();
     after(kAdSeconds, [this] { ShowAd(); });
-    if (store().get(keys::SCORE[profile]) < store().get(keys::TotalPoints[profile]) && isOnline()) {
-        startRoutine(updateScore());
-    }
+    leaderboard::uploadUnsentScore();
     showProfile();
     store().zero(keys::FromIngame);
 }
@@ -53,14 +52,8 @@ void MainMenuUIController::showProfile() {
 
 void MainMenuUIController::ShowAd() {
     if (!isOn(keys::isFromPause)) return;
-    if (!Ads.empty()) rng().pick(Ads)->send("ShowInter");
+    rng().pick(Ads)->send("ShowInter");
     store().zero(keys::isFromPause);
-}
-
-Routine MainMenuUIController::updateScore() {
-    const int points = store().get(keys::TotalPoints[profile]);
-    store().set(keys::SCORE[profile], points);
-    co_return;
 }
 
 void MainMenuUIController::OnQuickPlayClick() {

@@ -66,7 +66,6 @@ private:
     void showProfile();
     void showPopup(std::string_view message, bool isOffer);
     void ShowAd();
-    Routine updateScore();
 
     int profile = 0;
     float timer = 0;  ///< The challenge countdown, in seconds.

@@ -21,9 +21,13 @@ void endTrialMatch() {
 
 }  // namespace
 
-void LoadMenu::OnAdClick() { openPage(pages::PromotedGame); }
+void LoadMenu::OnAdClick() {
+    openPage(pages::PromotedGame);
+}
 
-void LoadMenu::onEnable() { setTimeScale(1); }
+void LoadMenu::onEnable() {
+    setTimeScale(1);
+}
 
 void LoadMenu::onStart() {
     device().setSleepTimeout(SleepTimeout::SystemSetting);

@@ -1,11 +1,13 @@
 #include "frontend/profile_menu.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/platform/network.hpp"
 #include "engine/ui/utf8.hpp"
 #include "engine/ui/widget.hpp"
 #include "frontend/flags.hpp"
 #include "frontend/match_setup.hpp"
 #include "frontend/profile_manager.hpp"
+#include "online/client/uploads.hpp"
 
 namespace snooker {
 namespace {
@@ -67,7 +69,8 @@ void ProfileMenuUIController::showCountry() {
 void ProfileMenuUIController::ToggleView() {
     if (mCurrentView != View::Slots) return OnNameEntryBackClick();
     for (int slot = 0; slot < kProfileCount; ++slot) {
-        if (ProfileManager::Instance->GetProfile(slot).ProfileName.empty()) return beginCreating(slot);
+        if (ProfileManager::Instance->GetProfile(slot).ProfileName.empty())
+            return beginCreating(slot);
     }
 }
 
@@ -153,10 +156,7 @@ Routine ProfileMenuUIController::finishCreating() {
     store().set(keys::IsNextClicked[activeProfile()], 1);
     click();
     SaveProfile();
-    co_await waitForLoading();
-}
-
-Routine ProfileMenuUIController::waitForLoading() {
+    if (isOnline() && !isOn(keys::Registered)) co_await leaderboard::registerNewProfile();
     co_await seconds(kFinishSeconds);
     switchTo(scenes::MainMenu);
 }

@@ -5,6 +5,7 @@
 #include "frontend/flags.hpp"
 #include "frontend/profile_manager.hpp"
 #include "frontend/stored_defaults.hpp"
+#include "online/client/uploads.hpp"
 #include "shared/wallet.hpp"
 
 namespace snooker {
@@ -12,7 +13,9 @@ namespace {
 
 constexpr float kAdSeconds = 1;
 
-bool hasActiveProfile() { return activeProfile() >= 1 && activeProfile() <= kProfileCount; }
+bool hasActiveProfile() {
+    return activeProfile() >= 1 && activeProfile() <= kProfileCount;
+}
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void ProfileMenuUIController::onStart() {
 
 void ProfileMenuUIController::ShowAd() {
     if (!isOn(keys::isFromPause)) return;
-    if (Ads) Ads->send("ShowInter");
+    Ads->send("ShowInter");
     store().zero(keys::isFromPause);
 }
 
@@ -110,6 +113,7 @@ void ProfileMenuUIController::OnYesClick() {
     const int profile = _selectedIndex + 1;
     store().set(keys::CurrentProfile, profile);
     store().set(keys::ID, store().get(keys::ID[profile]));
+    startRoutine(leaderboard::deleteEntry());
     ResetValues();
     store().zero(keys::IsNextClicked[profile], keys::Registered, keys::MatchesWon,
                  keys::MatchesLost, keys::CurrentCountry, keys::CurrentProfile, keys::MyRank);
@@ -120,15 +124,23 @@ void ProfileMenuUIController::OnYesClick() {
     ChangeView(View::Slots);
 }
 
-void ProfileMenuUIController::OnBackClick() { leaveTo(scenes::MainMenu, SaveProfile); }
+void ProfileMenuUIController::OnBackClick() {
+    leaveTo(scenes::MainMenu, SaveProfile);
+}
 
 void ProfileMenuUIController::visit(std::string_view scene) {
     store().set(keys::isFromProfile, 1);
     leaveTo(scene);
 }
 
-void ProfileMenuUIController::SaveProfile() { ProfileManager::Instance->SaveProfiles(); }
-void ProfileMenuUIController::DeleteProfile() { ProfileManager::Instance->DeleteProfiles(); }
-void ProfileMenuUIController::ResetValues() { resetProfile(activeProfile()); }
+void ProfileMenuUIController::SaveProfile() {
+    ProfileManager::Instance->SaveProfiles();
+}
+void ProfileMenuUIController::DeleteProfile() {
+    ProfileManager::Instance->DeleteProfiles();
+}
+void ProfileMenuUIController::ResetValues() {
+    resetProfile(activeProfile());
+}
 
 }  // namespace snooker

@@ -137,7 +137,6 @@ private:
     void beginCreating(int slot);
     void abandonCreation();
     Routine finishCreating();
-    Routine waitForLoading();
 
     View mCurrentView = View::Slots;
     int _selectedIndex = 0;  ///< The slot that is being filled or emptied.

@@ -47,7 +47,9 @@ Routine SceneLoader::load() {
     object().destroy();
 }
 
-SceneId MenuLoading::chooseScene() { return scenes::MenuRoom; }
+SceneId MenuLoading::chooseScene() {
+    return scenes::MenuRoom;
+}
 
 SceneId IngameLoading::chooseScene() {
     store().zero(keys::isAchShown[activeProfile()]);

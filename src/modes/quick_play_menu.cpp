@@ -34,8 +34,9 @@ void QuickPlayUIController::OnTournamentClick() {
 
 void QuickPlayUIController::OnProTournamentClick() {
     choose({.breaker = Breaker::InTurnWithComputer, .tournament = true, .pro = true});
-    offerTournament(" Pro Tournament Mode\n Cost : 100 coins\n Reward : 1000 coins\n"
-                    " Rank Reward : 1000 points");
+    offerTournament(
+        " Pro Tournament Mode\n Cost : 100 coins\n Reward : 1000 coins\n"
+        " Rank Reward : 1000 points");
 }
 
 void QuickPlayUIController::OnLegendClick() {

@@ -14,25 +14,28 @@ namespace {
 using Names = std::span<const char* const>;
 
 constexpr std::array AIPlayers_Easy{
-    "Barney Pell",  "Dot Marlowe",   "Ollie Finch", "Mina Tandel",  "Sid Hobday",   "Pia Lindqvar",
-    "Nobby Crake",  "Tess Wicken",   "Jun Arakida", "Wilf Pargeter", "Rosa Quintel", "Archie Dunmow",
-    "Lena Vossler", "Kofi Adjeman",  "Milo Brandt", "Edie Larkham"};
+    "Barney Pell",  "Dot Marlowe",  "Ollie Finch", "Mina Tandel",   "Sid Hobday",   "Pia Lindqvar",
+    "Nobby Crake",  "Tess Wicken",  "Jun Arakida", "Wilf Pargeter", "Rosa Quintel", "Archie Dunmow",
+    "Lena Vossler", "Kofi Adjeman", "Milo Brandt", "Edie Larkham"};
 constexpr std::array AIPlayers_Medium{
-    "Callum Rudge", "Ines Valcor",   "Tariq Senna",  "Maeve Dorrity", "Piet Haldorn", "Yuna Moriko",
-    "Rafe Colley",  "Nadia Orlenko", "Emeka Dunbar", "Sofia Tarrant", "Lars Ekwall",  "Priya Nandel",
+    "Callum Rudge", "Ines Valcor",   "Tariq Senna",  "Maeve Dorrity",
+    "Piet Haldorn", "Yuna Moriko",   "Rafe Colley",  "Nadia Orlenko",
+    "Emeka Dunbar", "Sofia Tarrant", "Lars Ekwall",  "Priya Nandel",
     "Owen Penhale", "Carla Benedet", "Anton Resnik", "Freya Stroud"};
 constexpr std::array AIPlayers_Hard{
-    "Victor Ashdown", "Helena Crowle", "Magnus Thorley", "Lian Weshu",   "Conrad Vale",
-    "Isolde Marrack", "Dario Falcane", "Ruth Kestrel",   "Silas Wray",   "Amara Locke"};
+    "Victor Ashdown", "Helena Crowle", "Magnus Thorley", "Lian Weshu", "Conrad Vale",
+    "Isolde Marrack", "Dario Falcane", "Ruth Kestrel",   "Silas Wray", "Amara Locke"};
 
 struct Level {
     Names names;
     int slots;
 };
-constexpr std::array<Level, 3> kLevels{{{AIPlayers_Easy, 13}, {AIPlayers_Medium, 10}, {AIPlayers_Hard, 8}}};
+constexpr std::array<Level, 3> kLevels{
+    {{AIPlayers_Easy, 13}, {AIPlayers_Medium, 10}, {AIPlayers_Hard, 8}}};
 
 /// The lowest and highest score of each round. They rise, so those who went on mostly stay ahead.
-constexpr std::array<std::pair<int, int>, 5> kScores{{{2, 31}, {1, 47}, {2, 86}, {67, 87}, {88, 119}}};
+constexpr std::array<std::pair<int, int>, 5> kScores{
+    {{2, 31}, {1, 47}, {2, 86}, {67, 87}, {88, 119}}};
 
 std::vector<const char*> reshuffle(Names names) {
     std::vector shuffled(names.begin(), names.end());

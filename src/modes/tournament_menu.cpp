@@ -5,7 +5,8 @@
 namespace snooker {
 
 void TournamentMenu::onCreate() {
-    static constexpr std::array kTitles{"ROUND 1", "ROUND 2", "QUARTER FINALS", "SEMI FINALS", "FINALS"};
+    static constexpr std::array kTitles{"ROUND 1", "ROUND 2", "QUARTER FINALS", "SEMI FINALS",
+                                        "FINALS"};
     const int round = std::clamp(store().get(roundKey()), 0, kFinalRound);
     const std::vector<std::string> names = round == 0 ? drawFirstRound() : drawLaterRound(round);
 

@@ -1,9 +1,12 @@
 #include "content/scenes/build_list.hpp"
 
+#include "content/scenes/menus/menu_scenes.hpp"
+
 namespace snooker {
 
 SceneList snookerScenes() {
     SceneList list;
+    addMenuScenes(list);
     return list;
 }
 

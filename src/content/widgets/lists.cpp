@@ -66,6 +66,11 @@ Tile tile(Object& grid, std::string title, Handlers onClick) {
                   at::bottomBand(kStrip, Insets::axes(kRim, 0)))};
 }
 
+Object& chosenMark(Object& parent) {
+    constexpr Look kOutline{.fill = colors::Clear, .radius = theme::kCorner};
+    return shape(parent, "Chosen", kOutline.bordered(theme::Accent, 2)).object();
+}
+
 Object& lockCover(Object& parent, int price) {
     Object& cover =
         shape(parent, "Lock", {.fill = {0, 0, 0, 0.55F}, .radius = theme::kCorner - 4}).object();

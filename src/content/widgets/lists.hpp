@@ -34,6 +34,8 @@ struct Tile {
 
 /// A picture over a title, for a tile grid.
 Tile tile(Object& grid, std::string title, Handlers onClick);
+/// An accent outline round a tile or a row.
+Object& chosenMark(Object& parent);
 /// Dims its parent and shows a padlock, with a price in coins if that is above 0.
 Object& lockCover(Object& parent, int price = 0);
 

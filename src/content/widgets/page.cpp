@@ -1,5 +1,7 @@
 #include "content/widgets/page.hpp"
 
+#include "frontend/balance_label.hpp"
+
 namespace snooker::widgets {
 namespace {
 
@@ -24,6 +26,10 @@ Button& Page::next(std::string label, Handlers onClick, Icon glyph) const {
 
 Text& Page::coins() const {
     return coinPill(corner, at::size(160, kButtonHeight));
+}
+
+void Page::balance() const {
+    coins().object().add<BalanceLabel>();
 }
 
 std::vector<ButtonParts> Page::cards(std::vector<Entry> entries) const {

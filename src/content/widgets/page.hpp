@@ -34,6 +34,8 @@ struct Page {
     Button& next(std::string label, Handlers onClick, Icon glyph = icons::Play) const;
     /// A coin pill in the corner. Returns its amount.
     [[nodiscard]] Text& coins() const;
+    /// A coin pill that keeps up with the active profile's balance by itself.
+    void balance() const;
     /// Cards in the middle of the content: up to four in one row, more in two.
     std::vector<ButtonParts> cards(std::vector<Entry> entries) const;
 

@@ -15,6 +15,11 @@ Button& Popup::button(Action action) const {
     return widgets::button(buttons, std::move(action), {});
 }
 
+Button& Popup::closeButton(Handlers onClick) const {
+    return iconButton(card, icons::Close, std::move(onClick), at::topRight({8, 8}, {56, 56}),
+                      Kind::Bare);
+}
+
 Popup popup(Object& parent, std::string name, std::string title, std::string message, Vec2 size) {
     Object& root = hidden(shape(parent, std::move(name), {.fill = {0, 0, 0, 0.62F}}).object());
     root.get<Widget>().blocksTouches = true;

@@ -19,6 +19,8 @@ struct Popup {
     /// Adds a button to the row at the bottom; the active ones share its width. Put the way out
     /// first and the accent last.
     Button& button(Action action) const;
+    /// A cross in the top right corner.
+    Button& closeButton(Handlers onClick) const;
 };
 
 /// `parent` should cover the screen. Without a title the body reaches to the top.
