@@ -29,5 +29,5 @@ foreach(weight Regular Medium SemiBold Bold ExtraBold Black)
 endforeach()
 add_asset(fonts/MaterialIcons-Regular.ttf
           ${fonts}/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
+add_asset(fonts/DroidSansFallbackFull.ttf ${fonts}/truetype/droid/DroidSansFallbackFull.ttf)
 add_asset(flags ${SNOOKER_SYSTEM_DATA}/iso-flags-png-320x240)
-add_asset(iso_3166-1.json ${SNOOKER_SYSTEM_DATA}/iso-codes/json/iso_3166-1.json)

@@ -43,7 +43,7 @@ void ProfileMenuUIController::ShowAd() {
 }
 
 void ProfileMenuUIController::ChangeView(View view) {
-    static constexpr std::array kTitles{"Welcome to the club", "Profiles", "New profile",
+    static constexpr std::array kTitles{"New member", "Profiles", "New profile",
                                         "Choose your flag"};
     mCurrentView = view;
     ProfileTitle->text = kTitles.at(static_cast<std::size_t>(view));

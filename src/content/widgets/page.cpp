@@ -61,7 +61,7 @@ Page page(Scene& scene, std::string title) {
     canvas.isModal = true;
     Object& root = canvas.object();
     shape(root, "Backdrop",
-          {.fill = Color::hex(0x070B09, 0.9F), .fillEnd = Color::hex(0x070B09, 0.76F)});
+          {.fill = Color::hex(0x070B09, 0.84F), .fillEnd = Color::hex(0x070B09, 0.66F)});
 
     Object& header =
         group(root, "Header", at::topBand(kButtonHeight, {kMargin, kTopMargin, kMargin, 0}));

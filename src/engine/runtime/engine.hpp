@@ -13,6 +13,7 @@
 #include "engine/platform/settings.hpp"
 #include "engine/platform/store.hpp"
 #include "engine/platform/web.hpp"
+#include "engine/services/video_ads.hpp"
 #include "engine/ui/ui.hpp"
 
 #include <string>
@@ -56,6 +57,7 @@ private:
     Network network_;
     Web web_;
     Audio audio_;
+    VideoAds videoAds_;
     Physics physics_;
     Ui ui_;
     World world_;  ///< Last, so that its components go while all the rest is there.

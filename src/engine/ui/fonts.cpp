@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
-constexpr std::array kFiles{"Inter-Regular.otf",   "Inter-Medium.otf",
-                            "Inter-SemiBold.otf",  "Inter-Bold.otf",
-                            "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf"};
+constexpr std::array kFiles{"Inter-Regular.otf",        "Inter-Medium.otf",
+                            "Inter-SemiBold.otf",       "Inter-Bold.otf",
+                            "Inter-ExtraBold.otf",      "MaterialIcons-Regular.ttf",
+                            "DroidSansFallbackFull.ttf"};
 constexpr int kMeasuringSize = 1000;
 /// Glyphs are rendered twice as wide, so that they can stand between pixels and stay sharp.
 constexpr int kOversampling = 2;
@@ -96,6 +97,14 @@ Fonts::~Fonts() {
 
 Fonts::Font& Fonts::font(Face face) {
     return *fonts_[static_cast<std::size_t>(face)];
+}
+
+Face Fonts::faceFor(char32_t letter, FontWeight weight) {
+    const auto has = [&](Face face) {
+        return TTF_GlyphIsProvided32(font(face).measuring.get(), letter) != 0;
+    };
+    const auto wanted = static_cast<Face>(weight);
+    return letter < 0x80 || has(wanted) || !has(Face::Fallback) ? wanted : Face::Fallback;
 }
 
 float Fonts::advance(Face face, char32_t letter) {

@@ -11,12 +11,9 @@
 
 namespace engine {
 
-/// A weight of the text face, in the order of FontWeight, or the icons.
-enum class Face : std::uint8_t { Regular, Medium, SemiBold, Bold, ExtraBold, Icons };
-
-constexpr Face faceOf(FontWeight weight) {
-    return static_cast<Face>(weight);
-}
+/// A weight of the text face, in the order of FontWeight, the icons, or the face for the
+/// scripts that the text face lacks.
+enum class Face : std::uint8_t { Regular, Medium, SemiBold, Bold, ExtraBold, Icons, Fallback };
 
 /// Needs no GL. Throws if a font cannot be read.
 class Fonts {
@@ -38,6 +35,8 @@ public:
     Fonts();
     ~Fonts();
 
+    Face faceFor(char32_t letter, FontWeight weight);
+
     // In sizes, and the same at every size, so that a line breaks alike in every window.
     float advance(Face face, char32_t letter);
     float kerning(Face face, char32_t left, char32_t right);
@@ -57,7 +56,7 @@ private:
     Font& font(Face face);
     Glyph render(Face face, char32_t letter, int eighths);
 
-    std::array<std::unique_ptr<Font>, 6> fonts_;
+    std::array<std::unique_ptr<Font>, 7> fonts_;
     std::unordered_map<std::uint64_t, float> measures_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<std::uint8_t> atlas_;

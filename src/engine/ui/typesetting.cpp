@@ -55,7 +55,7 @@ struct Markup {
     }
 };
 
-Line lettersOf(const Text& text) {
+Line lettersOf(const Text& text, Fonts& fonts) {
     const std::u32string codes = decodeUtf8(text.text);
     Line letters;
     if (text.icon != Icon::None) {
@@ -73,8 +73,9 @@ Line lettersOf(const Text& text) {
         }
         const char32_t code = codes[i] == '\t' ? U' ' : codes[i];
         if (isControlCharacter(code) && code != '\n') continue;
-        letters.push_back({code, markup.isBold ? Face::Bold : faceOf(text.style.weight),
-                           markup.colors.empty() ? text.style.color : markup.colors.back()});
+        letters.push_back(
+            {code, fonts.faceFor(code, markup.isBold ? FontWeight::Bold : text.style.weight),
+             markup.colors.empty() ? text.style.color : markup.colors.back()});
     }
     while (!letters.empty() && letters.back().code == '\n') letters.pop_back();
     return letters;
@@ -150,7 +151,7 @@ struct Compositor {
 
     void endInEllipsis(Line& line) const {
         if (line.empty()) return;
-        const Letter mark{kEllipsis, faceOf(style.weight), line.back().color};
+        const Letter mark{kEllipsis, fonts.faceFor(kEllipsis, style.weight), line.back().color};
         append(line, mark);
         while (line.size() > 1 && isTooLong(line)) {
             line.erase(line.end() - 2, line.end());
@@ -179,7 +180,7 @@ struct Compositor {
 
 Typeset typeset(const Text& text, Rect rect, Fonts& fonts) {
     const TextStyle& style = text.style;
-    const Line letters = lettersOf(text);
+    const Line letters = lettersOf(text, fonts);
     const bool isLoneIcon = text.icon != Icon::None && letters.size() == 1;
     Compositor compositor{fonts, style, rect.size(),
                           style.size / (isLoneIcon ? kIconBesideText : 1)};

@@ -54,8 +54,8 @@ Object& addLicense(Object& canvas) {
     }
     label(picture, "Heading", "Welcome to the club", theme::Heading.centered(),
           at::center({0, -10}, {800, 48}));
-    label(picture, "Credits", "Set in Inter, with Material icons and public-domain flags",
-          theme::Note.centered(), at::center({0, -56}, {800, 28}));
+    label(picture, "Motto", "Chalk your cue, and mind the cloth", theme::Note.centered(),
+          at::center({0, -56}, {800, 28}));
     return picture;
 }
 
