@@ -50,18 +50,24 @@ void main() {
     gl_FragDepth = 0.5 + 0.5 * clip.z / clip.w;
 
     // Resin lets light in, so it reaches a little way round the ball.
-    float pool = 0.45 + 0.55 * lampPool(center());
+    float pool = 0.72 + 0.36 * lampPool(center());
     float lit = clamp((dot(normal, toLamp(center())) + 0.3) / 1.3, 0.0, 1.0);
     float overShadow = smoothstep(-1.0, -0.35, normal.y);
     vec3 bounce = (vCloth + 0.09) * (0.5 - 0.5 * normal.y) * overShadow;
-    vec3 diffuse = kLampColor * lit * (0.45 + 0.6 * lit) + bounce + 0.03 + 0.16 * facing * facing;
+    vec3 diffuse = kLampColor * lit * (0.45 + 0.6 * lit) + bounce + 0.02;
+    // The room lights the side that a low camera sees.
+    diffuse += facing * facing * (0.1 + 0.3 * (1.0 - view.y));
 
     vec3 ray = reflect(-view, normal);
     vec3 below = vCloth * smoothstep(-1.0, -0.6, ray.y);
-    vec3 mirror = mix(below, mirrored(position, ray, 0.025 + 1.5 * pixel),
+    vec3 mirror = mix(below, mirrored(position, ray, 0.025 + pixel * (1.5 + 30.0 * pixel)),
                       smoothstep(-0.04 - pixel, 0.04 + pixel, ray.y));
 
-    vec3 light = toLinear(skinAt(normal, pixel)) * diffuse + mirror * fresnel(facing);
+    // On a ball a few pixels wide the lamps' images melt into one bright spot.
+    float spot = max(dot(ray, toLamp(center() + vec3(9.0, 0.0, -9.0))), 0.0);
+    float gleam = pow(spot, 16.0) * mix(0.03, 0.75, smoothstep(0.03, 0.13, pixel));
+
+    vec3 light = toLinear(skinAt(normal, pixel)) * diffuse + mirror * fresnel(facing) + gleam;
     float inPocket = smoothstep(BED_HEIGHT - 2.6, BED_HEIGHT + 0.2, center().y);
     oColor = vec4(toneMap(light * pool * inPocket * inPocket), 1.0) * coverage;
 }

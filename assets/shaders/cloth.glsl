@@ -11,7 +11,7 @@ void main() {
     vPosition = worldPosition();
     vUv = aUv;
     float facing = 0.5 + 0.5 * dot(worldNormal(), toLamp(vec3(LAMP_CENTER.x, 0.0, LAMP_CENTER.z)));
-    vLight = aColor.r * aColor.r * (0.12 + facing * facing);
+    vLight = aColor.r * aColor.r * (0.17 + facing * facing);
     gl_Position = uViewProjection * vec4(vPosition, 1.0);
 }
 #else

@@ -13,7 +13,7 @@ vec3 toLamp(vec3 position) {
 // The pool of light: 1 in the middle of the bed, and about half in its corners.
 float lampPool(vec3 position) {
     vec2 across = (position.xz - LAMP_CENTER.xz) / HALF_BED;
-    float spread = 1.0 + dot(across * across, vec2(0.27, 0.19));
+    float spread = 1.0 + dot(across * across, vec2(0.3, 0.24));
     return 1.0 / (spread * spread);
 }
 
@@ -35,5 +35,5 @@ vec3 mirrored(vec3 position, vec3 ray, float blur) {
 
 float fresnel(float facing) {
     float grazing = 1.0 - clamp(facing, 0.0, 1.0);
-    return 0.04 + 0.8 * grazing * grazing * grazing * grazing;
+    return 0.04 + 0.5 * grazing * grazing * grazing * grazing;
 }

@@ -106,7 +106,7 @@ public:
 }  // namespace
 
 Color ballColor(int number) {
-    constexpr std::uint32_t kColours[] = {0xFFD21F, 0x0CC47C, 0x96521F,
+    constexpr std::uint32_t kColours[] = {0xFFD21F, 0x12CF7A, 0xA35A22,
                                           0x1F5CF0, 0xFF93B4, 0x151517};
     return Color::hex(isColour(number) ? kColours[number - kYellow] : 0xDC141E);
 }

@@ -1,6 +1,8 @@
 #include "content/art/club_room.hpp"
 
+#include "content/art/backdrop.hpp"
 #include "content/art/ball_model.hpp"
+#include "content/art/canopy.hpp"
 #include "content/art/club_light.hpp"
 #include "content/art/cue_model.hpp"
 #include "content/art/room_walls.hpp"
@@ -32,8 +34,8 @@ Vec3 roomLight(const Vertex& vertex, const std::vector<Vec3>& sconces) {
         return facing / (1 + squaredLength(offset) / (reach * reach));
     };
     Vec3 light =
-        Vec3(0.012F, 0.011F, 0.011F) + Vec3(1, 0.92F, 0.8F) * (0.5F * from(kLampCenter, 34));
-    for (const Vec3 sconce : sconces) light += kWarmLight * (2.4F * from(sconce, 6));
+        Vec3(0.008F, 0.01F, 0.012F) + Vec3(0.9F, 1, 0.9F) * (0.42F * from(kLampCenter, 30));
+    for (const Vec3 sconce : sconces) light += kWarmLight * (4 * std::pow(from(sconce, 8), 1.7F));
     return vertex.position.y < kBedHeight ? light * (1 - 0.88F * tableShade(vertex.position))
                                           : light;
 }
@@ -64,46 +66,13 @@ MeshData ceilingMesh() {
     return lit(ceiling.move(atHeight(kCenter, kCeilingHeight)).tint(Color::hex(0x4A4034)));
 }
 
-// The canopy is built about the middle of its lower edge.
-constexpr Vec2 kHalfCanopy{kLampSpacing + 6, 5};
-
-/// With the outside to its right.
-std::vector<Vec3> canopyEdge() {
-    const auto [x, z] = std::pair(kHalfCanopy.x, kHalfCanopy.y);
-    return {{0, 0, -z}, {x, 0, -z}, {x, 0, -z},  {x, 0, z},   {x, 0, z},
-            {-x, 0, z}, {-x, 0, z}, {-x, 0, -z}, {-x, 0, -z}, {0, 0, -z}};
-}
-
-MeshData canopyMesh() {
-    constexpr float kTop = 3.6F;
-    constexpr Vec2 kHood[] = {{-kHalfCanopy.y, kTop}, {-2.6F, kTop}, {-2.6F, kTop}, {0, 0.4F}};
-    constexpr Vec2 kTrim[] = {{-0.05F, 0.5F}, {0.15F, 0.35F}, {0.15F, 0.1F}, {0, 0}};
-    constexpr Vec2 kLining[] = {{0, 0}, {-2, 2.2F}, {-kHalfCanopy.y, 2.2F}};
-    constexpr Color kBrass = Color::hex(0xB8954A);
-
-    MeshData canopy = shapes::extrusion(kHood, canopyEdge());
-    for (Vertex& vertex : canopy.vertices) {
-        const float sheen = lerp(1, 0.45F, vertex.position.y / kTop) + 0.25F * vertex.normal.x;
-        vertex.color = shaded(Color::hex(0x17402B), sheen);
-    }
-    canopy.append(shapes::extrusion(kTrim, canopyEdge()).tint(kBrass));
-    canopy.append(shapes::extrusion(kLining, canopyEdge()).tint(Color::hex(0xE9D9B0)));
-    for (const float x : {-kLampSpacing, 0.0F, kLampSpacing}) {
-        canopy.append(shapes::sphere(1.1F, 12).scale({3, 0.6F, 1.6F}).move({x, 1.6F, 0}));
-        if (x == 0) continue;
-        canopy.append(
-            shapes::cylinder(0.13F, 30, 6).move({x, kTop + 15, 0}).tint(shaded(kBrass, 0.55F)));
-    }
-    return canopy;
-}
-
 Material baked(Texture texture, int queue) {
     return Material(Shader::unlit(), {.queue = queue}).setMainTexture(std::move(texture));
 }
 
 Object& addPart(Object& room, const std::string& name, Mesh::Maker make, Material material) {
     Object& part = room.addChild(name);
-    part.add<MeshRenderer>(Mesh::named(name, std::move(make)), std::move(material));
+    part.add<Backdrop>(Mesh::named(name, std::move(make)), std::move(material));
     return part;
 }
 
@@ -139,9 +108,9 @@ Object& buildRoom(Scene& scene) {
     addWalls(room);
     addPart(room, "Room floor", floorMesh, baked(carpet(), queues::Walls));
     addPart(room, "Room ceiling", ceilingMesh, baked({}, queues::Walls)).layer = kOverheadLayer;
-    Object& canopy = addPart(room, "Room canopy", canopyMesh, baked({}, queues::Table));
+    Object& canopy = room.addChild("Room canopy", kLampCenter);
+    canopy.add<MeshRenderer>(Mesh::named("canopy", canopyMesh), baked({}, queues::Table));
     canopy.layer = kOverheadLayer;
-    canopy.setPosition(kLampCenter);
     return canopy;
 }
 
@@ -164,7 +133,12 @@ void addRoom(Scene& scene) {
 
 Showroom addShowroom(Scene& scene) {
     // The canopy hangs lower than over a match, where it must clear the cameras.
-    buildRoom(scene).setPosition(atHeight(kLampCenter, 15));
+    constexpr float kCanopyHeight = 17;
+    Object& canopy = buildRoom(scene);
+    canopy.setPosition(atHeight(kLampCenter, kCanopyHeight));
+    canopy.addChild("Haze").add<MeshRenderer>(
+        Mesh::named("haze", [] { return hazeMesh(kCanopyHeight - kBedHeight); }),
+        Material(Shader::unlit(), {.blend = Blend::Additive, .cull = Cull::None}));
     const Material cloth = addTable(scene);
     addDisplayBalls(scene);
 
@@ -172,11 +146,11 @@ Showroom addShowroom(Scene& scene) {
     cue.setEuler({0, 4, 0.5F});
     dressCue(cue);
 
-    Object& eye = scene.add("Main Camera", onBed(47, -15) + kUp * 12.0F);
+    Object& eye = scene.add("Main Camera", onBed(62, -33) + kUp * 16.0F);
     eye.tag = Camera::kMainTag;
-    eye.lookAt(onBed(10, -11));
+    eye.lookAt(onBed(4, -17) + kUp * 3.0F);
     auto& camera = eye.add<Camera>();
-    camera.fieldOfView = 40;
+    camera.fieldOfView = 36;
     camera.leastAspect = 16.0F / 9;
     return {cloth, camera};
 }

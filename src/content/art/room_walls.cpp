@@ -14,7 +14,7 @@ constexpr float kFloor = layout::kRoomFloorHeight;
 constexpr float kDado = 7;
 constexpr Vec3 kSconce{0, 17.5F, -2.8F};
 constexpr Color kBrass = Color::hex(0xC9A24E);
-constexpr Color kLeather = Color::hex(0x6B2A1E);
+constexpr Color kLeather = Color::hex(0x3F7355);
 
 /// What fills each bay: a picture by its number, a window, the cue rack or the scoreboard.
 constexpr std::string_view kBays[kWallCount] = {"w0r12s0w", "1w20w1", "w2s01r2w", "0w12w0"};
@@ -57,7 +57,7 @@ MeshData moulding(Vec2 size, std::span<const Vec2> profile, Vec3 place) {
 /// A moulding along the wall, from a profile of (proud of the wall, height).
 MeshData course(float length, std::span<const Vec2> profile) {
     std::vector<Vec3> path;
-    for (float x = -length / 2; x <= length / 2; x += kBayWidth / 4) path.push_back(kRight * x);
+    for (float x = -length / 2; x <= length / 2; x += kBayWidth / 2) path.push_back(kRight * x);
     return shapes::extrusion(profile, path);
 }
 
@@ -72,7 +72,7 @@ void addPanelling(WallMeshes& meshes, float length) {
         {0, kDado + 0.6F}, {0.9F, kDado + 0.4F}, {0.9F, kDado - 0.2F}, {0, kDado - 1}};
     constexpr Vec2 kCornice[] = {
         {2.4F, kCeilingHeight}, {0.6F, kCeilingHeight - 2}, {0, kCeilingHeight - 4}};
-    constexpr Vec2 kBead[] = {{0, 0}, {0.25F, 0.35F}, {0.6F, 0.05F}, {0.6F, 0.05F}, {1.3F, 0.3F}};
+    constexpr Vec2 kBead[] = {{0, 0}, {0.25F, 0.45F}, {0.7F, 0}};
     constexpr Vec2 kPanel{6.4F, 12.2F};
 
     meshes.paper = facing({length, kCeilingHeight - kDado}, kDado, 2.25F);
@@ -81,8 +81,7 @@ void addPanelling(WallMeshes& meshes, float length) {
     meshes.wood.append(course(length, kCornice));
     for (float bay = (kBayWidth - length) / 2; bay < length / 2; bay += kBayWidth) {
         for (const float x : {bay - 3.9F, bay + 3.9F}) {
-            meshes.wood.append(moulding(kPanel, kBead, {x, -1.3F, 0}));
-            meshes.wood.append(upright(shapes::plane(kPanel - 2.6F), {x, -1.3F, -0.3F}));
+            meshes.wood.append(moulding(kPanel, kBead, {x, -1.3F, 0}).tint({1.3F, 1.3F, 1.3F}));
         }
     }
 }
@@ -91,7 +90,7 @@ void addPilaster(WallMeshes& meshes, float x) {
     constexpr Vec2 kSection[] = {{-1.1F, 0}, {-0.8F, 1}, {-0.8F, 1},
                                  {0.8F, 1},  {0.8F, 1},  {1.1F, 0}};
     std::vector<Vec3> path;
-    for (float y = kFloor; y < kCeilingHeight + 3; y += 3.5F) path.push_back(kForward * y);
+    for (float y = kFloor; y < kCeilingHeight + 5; y += 5) path.push_back(kForward * y);
     meshes.wood.append(upright(shapes::extrusion(kSection, path), kRight * x));
 }
 
@@ -129,7 +128,7 @@ void addWindow(WallMeshes& meshes, float x) {
         const float fold = std::sin(uv.x * 18 * kPi + 1.3F * std::sin(uv.x * 11));
         const Vec3 place{x + (uv.x - 0.5F) * kWidth, lerp(kTop, kFloor, uv.y),
                          -1.7F - 0.55F * fold};
-        return Vertex{place, kUp, uv, shaded(Color::hex(0x74202A), 0.8F + 0.2F * fold)};
+        return Vertex{place, kUp, uv, shaded(Color::hex(0x6A2A2E), 0.8F + 0.2F * fold)};
     });
     meshes.plain.append(curtain.computeNormals());
     meshes.wood.append(block({kWidth + 1, 2.6F, 2.8F}, {x, kTop, -1.4F}));
@@ -206,7 +205,7 @@ WallMeshes wallMeshes(int wall) {
     }
     for (Vertex& vertex : meshes.paper.vertices) vertex.uv = Vec2(vertex.position) / 3.0F;
     for (Vertex& vertex : meshes.wood.vertices) {
-        vertex.uv = {vertex.position.y / 40, (vertex.position.x + vertex.position.z) / 9};
+        vertex.uv = {vertex.position.y / 30, (vertex.position.x + vertex.position.z) / 3.5F};
     }
     for (MeshData* mesh :
          {&meshes.paper, &meshes.wood, &meshes.plain, &meshes.pictures, &meshes.glowing}) {

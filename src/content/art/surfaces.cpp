@@ -56,7 +56,7 @@ Texture mahogany() {
     return tile("mahogany", 512, 128, [](Vec2 uv) {
         const float figure = 0.4F * rings(uv, 9) + 0.22F * tileNoise(uv, 3, 7) +
                              0.16F * tileNoise(uv, 10, 64) + 0.09F * tileNoise(uv, 96, 128);
-        return lerp(Color::hex(0x3E190D), Color::hex(0x83411F), 0.3F + figure);
+        return lerp(Color::hex(0x3A1A0F), Color::hex(0x733B20), 0.3F + figure);
     });
 }
 
@@ -84,7 +84,7 @@ Texture carpet() {
         const float petals = 0.17F + 0.06F * std::cos(4 * std::atan2(fromKnot.y, fromKnot.x));
         const float rosette = band(glm::length(fromKnot) - petals, 0.025F);
         const Color wool =
-            lerp(Color::hex(0x5C2226), Color::hex(0x96683C), 0.3F * trellis + 0.42F * rosette);
+            lerp(Color::hex(0x52292B), Color::hex(0x96683C), 0.3F * trellis + 0.42F * rosette);
         return shaded(wool, 1 + 0.09F * tileNoise(uv, 128, 128) + 0.03F * tileNoise(uv, 12, 12));
     });
 }

@@ -112,7 +112,12 @@ MeshData cushion(const Cushion& cushion) {
     const auto [first, second] = cushion.jawCenters();
     Path face = arc(first, kJawRadius, cushion.inward, 90, 0);
     extend(face, arc(second, kJawRadius, cushion.inward, 0, -90));
-    return fadingDown(shapes::extrusion(kSection, face), kTop - 0.15F, kBedHeight, 0.75F);
+    // Darker toward the wood, so that the nose stands out against the bed from every side.
+    MeshData mesh = shapes::extrusion(kSection, face);
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.color = shaded(colors::White, lerp(0.8F, 1.14F, vertex.uv.y / kCushionDepth));
+    }
+    return mesh;
 }
 
 /// The wood behind one cushion, from the back of one pocket to the back of the next.

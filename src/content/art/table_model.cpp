@@ -1,5 +1,6 @@
 #include "content/art/table_model.hpp"
 
+#include "content/art/backdrop.hpp"
 #include "content/art/cloths.hpp"
 #include "content/art/club_light.hpp"
 #include "content/art/surfaces.hpp"
@@ -39,7 +40,7 @@ Material addTable(Scene& scene) {
     addPart("Table nets", netMesh, net);
     Material frame = wood.clone();
     frame.modes().queue = queues::Furniture;
-    addPart("Table frame", frameMesh, frame);
+    table.addChild("Table frame").add<Backdrop>(Mesh::named("Table frame", frameMesh), frame);
     return cloth;
 }
 
