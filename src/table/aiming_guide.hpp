@@ -100,17 +100,17 @@ private:
     void onFrame() override;
 
     [[nodiscard]] Vec3 origin() const;
-    [[nodiscard]] Vec3 aimDirection() const;
+    [[nodiscard]] const Object& aimReference() const;
     [[nodiscard]] Ray prepareCast();
     void chooseCastRadius(Ray ray);
 
     // Each outcome of the cast gives the end of the cue ball's line.
+    Vec3 aimAt(const Hit& hit);
     Vec3 aimAtNothing(Ray ray);
     Vec3 aimAtBall(const Hit& hit);
     Vec3 aimAtCushion(const Hit& hit);
     Vec3 aimAtOther(const Hit& hit);
     void forgetTargetBall();
-    void placeGhost(Vec3 point, Vec3 facing, float offset);
     [[nodiscard]] Vec3 shortOfGhost() const;
     [[nodiscard]] bool mayStun() const;
     void showAimAssist(bool show);

@@ -83,6 +83,7 @@ private:
     void hide();
     void stopDead();
     void driveIntoPocket(Vec3 velocity);
+    void touchBall();
     void touchCushion(const Contact& contact);
 
     void pot();
@@ -103,6 +104,8 @@ private:
     Ref<Visual> _shadow;
     Ref<AIShoot> ai_script;
     int _count = 0;
+    bool isNetworkPlay_ = false;
+    std::uint32_t shadowedPose_ = 0;  ///< The version of the pose that the shadow lies under.
 
     bool _isPotted = false;
     bool isPocket = false;  ///< A pocket has it: it is silent, and stops at the first ball.

@@ -1,15 +1,15 @@
-// What the cue ball and the object balls have in common: presets, heights and contact sounds.
+// What the cue ball and the object balls have in common: presets, steering and contact sounds.
 #pragma once
 
 #include "engine/physics/body.hpp"
+#include "engine/physics/collider.hpp"
 #include "shared/game.hpp"
+#include "table/ball_spots.hpp"
 
 namespace snooker {
 
-/// Of the centre of a ball on the cloth.
-inline constexpr float kBallHeight = 2;
-/// Of the guide's lines and markers, just over the cloth.
-inline constexpr float kLineHeight = 1.6F;
+/// A shot whose reach ends sooner than this beyond the target is a soft one.
+inline constexpr float kSoftShotReach = 20;
 /// How fast a pocket takes a ball.
 inline constexpr float kPocketSpeed = 50;
 /// The force from which a shot sounds hard: half power with the first cue.
@@ -27,6 +27,11 @@ struct BodyPreset {
         body.angularDrag = angularDrag;
     }
 };
+
+/// The point that lies `lift` above the bottom of a ball, whose object is scaled by 2.
+inline Vec3 underBall(const Object& ball, float lift) {
+    return ball.position() - kUp * (2 * ball.get<SphereCollider>().radius() - lift);
+}
 
 /// The direction from a body to a point.
 inline Vec3 toward(const Body& body, Vec3 point) {

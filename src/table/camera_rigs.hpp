@@ -84,7 +84,7 @@ public:
 
 private:
     void onStep() override;
-    void move(float dragAngle);
+    void move(bool upward);
 
     std::optional<Vec2> deltaPosition;  ///< Where the drag began.
 };

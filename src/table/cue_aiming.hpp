@@ -15,6 +15,8 @@ class GUIManager;
 
 /// The part of the screen, between the side panels, in which drags aim.
 Rect aimingArea();
+/// The nearest object tagged "ball", or null.
+Object* nearestBallTo(Vec3 point);
 
 /// On the cue's pivot, which faces away from the shot.
 class Gestures_Cue : public Component {
@@ -52,7 +54,6 @@ public:
 
 private:
     void onCreate() override;
-    void onStart() override;
     void onFrame() override;
 
     [[nodiscard]] const Touch* aimingTouch() const;

@@ -7,8 +7,10 @@
 #include "shared/game.hpp"
 #include "shared/spin.hpp"
 #include "table/ball_physics.hpp"
+#include "table/free_place.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,7 @@ class FoulManager;
 class GameDefination;
 class Gestures_Cue;
 class GUIManager;
+class LineSettings;
 class RayCastLoop;
 class RayCastReflection;
 class SpinDirEventReceiver;
@@ -56,7 +59,7 @@ public:
     Ref<Object> GhostBall;
     Ref<Object> CueGhostBall;
     Ref<Visual> GhostCircle;
-    Ref<Line> CueStraightLine;
+    Ref<LineSettings> CueStraightLine;
     Ref<Line> CueCurvLine;
     Ref<RayCastLoop> rayCastLoop;
     Ref<_SpinClass> spinclass;
@@ -174,7 +177,6 @@ private:
     void TurnRenderingOn();
     void raise(std::string_view event);
     [[nodiscard]] bool isHumanSide() const;
-    [[nodiscard]] Vec3 underBall(float lift) const;
 
     void shootCueBall();
     void strikeSwerve();
@@ -202,7 +204,7 @@ private:
     Routine PostCueBallStop();
     [[nodiscard]] bool isAtRest() const;
     void cueBallClampDown();
-    void endShot();
+    void forgetShot();
     void RotateAllBalls();
     void RotateToTheTarget(int /*lastBallPotted*/) {}
     void handTableToSecondSide();
@@ -217,10 +219,12 @@ private:
     void setInHand(bool inHand);
     Routine ResetCueBallLoop();
     void followPointer(bool& dragging);
+    void endPlacingTutorial();
     void D_Placing();
-    [[nodiscard]] bool isPointerOnDee(LayerMask mask, Vec3* point = nullptr) const;
+    [[nodiscard]] std::optional<Vec3> pointerOnDee(LayerMask mask) const;
     void putDownNear(Vec3 wanted);
     void showDee(bool show);
+    [[nodiscard]] DeeArea dee() const;
 
     Ref<Body> body_;
     Ref<Object> shadow;
@@ -255,7 +259,6 @@ private:
     bool isBallReset = false;        ///< It is still to be put on its spot.
     bool IS_CURRENT_PLAYER = false;  ///< The last in-off was player 1's.
     bool isRestarting = false;       ///< It is in hand.
-    bool isDmove = false;            ///< The pointer has been pressed in this scene.
     bool isCueMovement = false;      ///< The pointer is held on the D.
 };
 

@@ -40,10 +40,11 @@ private:
     void hide() { RenderCue(false); }
     void OnStartGame();
     void OnEndGame();
-    Routine RestartRoutine();
+    void OnCueBallRestart();
 
     Vec3 localPos = kZero;
     bool _isGameStarted = false;
+    RoutineId restart_ = RoutineId::None;
 };
 
 }  // namespace snooker

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shared/game.hpp"
+#include "table/ball_spots.hpp"
 
 #include <array>
 
@@ -92,16 +93,13 @@ inline constexpr std::array<PocketHole, 6> kPockets{
     middlePocket(1),      cornerPocket(1, -1), cornerPocket(1, 1),
 };
 
-inline constexpr float kBaulkLineX = -12.23235F;
 /// The spots of yellow, green, brown, blue, pink and black.
-inline constexpr std::array<Vec3, 6> kSpots{{
-    {kBaulkLineX, kBedHeight, -13.77111F},
-    {kBaulkLineX, kBedHeight, -4.974925F},
-    {kBaulkLineX, kBedHeight, -9.5F},
-    {5.17F, kBedHeight, -9.5F},
-    {18.9F, kBedHeight, -9.5F},
-    {28.21F, kBedHeight, -9.5F},
-}};
+inline constexpr std::array<Vec3, 6> kSpots = [] {
+    std::array<Vec3, 6> spots = kColourSpots;
+    for (Vec3& spot : spots) spot = atHeight(spot, kBedHeight);
+    return spots;
+}();
+inline constexpr float kBaulkLineX = kSpots[2].x;
 
 /// The D is the half of this circle behind the baulk line. It passes under yellow and green.
 inline constexpr Vec3 kDeeCenter = kSpots[2];

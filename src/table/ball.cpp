@@ -1,0 +1,208 @@
+// An object ball's presets, contacts, removal and respot.
+#include "table/ball.hpp"
+
+#include "engine/render/mesh_renderer.hpp"
+#include "opponent/computer_player.hpp"
+#include "rules/match_flow.hpp"
+#include "shared/sound.hpp"
+#include "table/camera_rigs.hpp"
+#include "table/cue_ball.hpp"
+#include "table/tags.hpp"
+
+#include <utility>
+
+namespace snooker {
+namespace {
+
+constexpr BodyPreset kSmoothCloth{.drag = 0.6F, .mass = 0.3F, .angularDrag = 1};
+constexpr BodyPreset kRoughCloth{.drag = 1.1F, .mass = 1, .angularDrag = 1.2F};
+constexpr BodyPreset kPack{.drag = 1, .mass = 1, .angularDrag = 1};
+constexpr float kPackPhysicsLimit = 75500;
+
+constexpr float kShadowLift = 0.04F;
+constexpr float kDownForceSpeed = 100;
+/// From this many calls of CalmDown on, the frame is under way.
+constexpr int kCallsUntilInPlay = 2;
+
+/// A colour makes way by this much for a cue ball that is nearer to its spot than the root of...
+constexpr Vec3 kMakeWay{1.5F, 0, 0};
+constexpr float kCueBallRoomSquared = 1.7F;  ///< ...this.
+
+}  // namespace
+
+const MessageTable& Ball::messages() const {
+    static const MessageTable table{{"CalmDown", &Ball::CalmDown}};
+    return table;
+}
+
+void Ball::onCreate() {
+    body_ = object().get<Body>();
+    visual_ = object().get<Visual>();
+    _count = ballNumber(object().name);
+}
+
+void Ball::onStart() {
+    ai_script = cball->object().get<AIShoot>();
+    _shadow = instantiate(shadowPrefab, *ShadowParent).get<Visual>();
+    isNetworkPlay_ = isOn(keys::MPGAMEPLAY);
+    setClothType();
+}
+
+void Ball::onFrame() {
+    _shadow->setEnabled(visual_->isEnabled() && !(isNetworkPlay_ && cball->body().speed() > 1));
+    if (std::exchange(shadowedPose_, object().poseVersion()) == object().poseVersion()) return;
+    _shadow->object().setPosition(underBall(object(), kShadowLift));
+}
+
+void Ball::setClothType() {
+    (isOn(keys::CURRENT_CLOTH_TYPE) ? kRoughCloth : kSmoothCloth).applyTo(*body_);
+}
+
+void Ball::setPackPhysics() {
+    kPack.applyTo(*body_);
+}
+
+void Ball::takenFirstShot(float force) {
+    if (isPackIsBreaked) return;
+    body_->freezeRotation = false;
+    body_->sleep();
+    if (force < kPackPhysicsLimit) setPackPhysics();
+    isPackIsBreaked = true;
+    isRedPackBreaked = true;
+}
+
+void Ball::onContact(const Contact& contact) {
+    if (body_->isKinematic()) return;
+    const Object& other = contact.other.object();
+    if (other.tag == tags::kDownForce) driveIntoPocket(-kUp * kDownForceSpeed);
+    if (gameDef->IsRedBallCollisionOff()) gameDef->setIsRedBallCollisionOff(false);
+
+    if (other.name == kCueBallName) {
+        meetCueBall(contact);
+    } else if (other.tag == tags::kBall) {
+        touchBall();
+    } else if (other.tag == tags::kCushion) {
+        touchCushion(contact);
+    } else if (other.tag == tags::kClampDown) {
+        stopDead();
+    } else if (other.tag == tags::kGround) {
+        hide();
+    }
+}
+
+void Ball::touchBall() {
+    isMoveAITarget = false;
+    ++fisrtStrike;
+    if (isPocket) {
+        stopDead();
+    } else if (firstHit >= kCallsUntilInPlay) {
+        playEffect(HardImpact, impactVolume(*body_));
+    }
+}
+
+void Ball::touchCushion(const Contact& contact) {
+    isMove = false;
+    ++fisrtStrike;
+    pushOffCushion(*body_, contact.point);
+    if (isNetworkPlay_) return;
+    playEffect(cball->getCueStrength() >= kHardShotForce ? CushionHard : CushionSoft,
+               cushionVolume(*body_));
+}
+
+void Ball::onTriggerEnter(Collider& other) {
+    const Object& volume = other.object();
+    if (!body_->isKinematic()) {
+        if (volume.tag == tags::kPocket || volume.tag == tags::kPocketMarker)
+            isMoveAITarget = false;
+        if (volume.tag == tags::kPocket) driveIntoPocket(-kUp * kPocketSpeed);
+        if (volume.tag == tags::kForcePocket) driveIntoPocket(volume.forward() * kPocketSpeed);
+        if (volume.tag == tags::kBottom || volume.name == names::kOuterWall) hide();
+    }
+    if (volume.name == names::kPotSensor && !_isPotted) pot();
+}
+
+void Ball::onTriggerStay(Collider& other) {
+    if (other.object().tag != tags::kPocket) return;
+    _CamPosition::CanFollow = false;
+    _Follow_T_Ball::isFollow = false;
+}
+
+void Ball::driveIntoPocket(Vec3 velocity) {
+    body_->setVelocity(velocity);
+    isPocket = true;
+}
+
+void Ball::stopDead() {
+    object().get<Collider>().bounciness = 0;
+    body_->sleep();
+}
+
+void Ball::hide() {
+    visual_->setEnabled(false);
+    body_->setKinematic(true);
+}
+
+void Ball::CalmDown() {
+    fisrtStrike = 0;
+    if (std::exchange(isRedPackBreaked, false)) setClothType();
+    isMove = false;
+    isMoveAITarget = false;
+    if (body_->isKinematic()) return;
+
+    if (++firstHit >= kCallsUntilInPlay) {
+        body_->freezeRotation = false;
+        setClothType();
+    }
+    object().setRotation(kNoRotation);
+    body_->sleep();
+    if (!_isPotted && _isWallTriggered) setWallTriggered(false);
+}
+
+void Ball::setWallTriggered(bool triggered) {
+    _isWallTriggered = triggered;
+    visual_->setEnabled(!triggered);
+    if (!triggered) Reset();
+}
+
+void Ball::Reset() {
+    if (body_->isKinematic() || !isColour(_count)) return;
+    _isPotted = false;
+    isPocket = false;
+    body_->sleep();
+    body_->useGravity = true;
+    object().setPosition(rePositionVerify());
+    visual_->setEnabled(true);
+    auto& collider = object().get<Collider>();
+    collider.setEnabled(true);
+    collider.bounciness = bouncyMaterial;
+}
+
+Vec3 Ball::rePositionVerify() const {
+    const bool isCueBallNear =
+        squaredLength(cball->object().position() - ResetPos) < kCueBallRoomSquared;
+    const Vec3 spot = isPackIsBreaked && isCueBallNear ? ResetPos + kMakeWay : ResetPos;
+    return freePlaceBySpot(spot, cball->ballPositionsBut(object()));
+}
+
+Routine Ball::waitForReset() {
+    co_await seconds(1);
+    setClothType();
+}
+
+Routine Ball::WaitForResetPhysics() {
+    co_await seconds(2);
+    body_->freezeRotation = false;
+    body_->sleep();
+}
+
+Routine Ball::WaitForResetRotation() {
+    co_await seconds(4);
+    body_->freezeRotation = false;
+}
+
+Routine Ball::ResetRotation(float rtime) {
+    co_await seconds(rtime);
+    object().setRotation(kNoRotation);
+}
+
+}  // namespace snooker

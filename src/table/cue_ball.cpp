@@ -1,0 +1,158 @@
+// The cue ball's set-up, and the start and end of a game.
+#include "table/cue_ball.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/line.hpp"
+#include "rules/match_flow.hpp"
+#include "shared/keys.hpp"
+#include "table/ball.hpp"
+#include "table/camera_rigs.hpp"
+#include "table/cue_aiming.hpp"
+#include "table/event_bus.hpp"
+#include "table/free_place.hpp"
+#include "table/tags.hpp"
+
+namespace snooker {
+namespace {
+
+constexpr BodyPreset kSmoothCloth{.drag = 0.7F, .mass = 0.36F, .angularDrag = 1};
+constexpr BodyPreset kRoughCloth{.drag = 0.9F, .mass = 0.7F, .angularDrag = 1.2F};
+constexpr float kShadowLift = 0.05F;
+/// A break marker with a ball nearer than the root of this is taken.
+constexpr float kMarkerRoomSquared = 1.7F;
+
+}  // namespace
+
+const MessageTable& CueBall::messages() const {
+    static const MessageTable table{
+        {"SwerveOff", &CueBall::SwerveOff},
+        {"ResetDirectionLine", &CueBall::ResetDirectionLine},
+        {"disableSpinIcon", &CueBall::disableSpinIcon},
+        {"GetAim", &CueBall::GetAim},
+        {"TimeOut", &CueBall::TimeOut},
+        {"AddToReset", &CueBall::AddToReset},
+        {"ResetColoredBalls", &CueBall::ResetColoredBalls},
+        {"RotateToTheTarget", &CueBall::RotateToTheTarget},
+    };
+    return table;
+}
+
+void CueBall::onCreate() {
+    body_ = object().get<Body>();
+}
+
+void CueBall::onStart() {
+    if (store().get(keys::AUTOBREAK) == 1) tempPlacementPos = findAllWithTag(tags::kBreakMarker);
+    cuePredictionLine = Ref<Object>(findObject(names::kSpinCurve))->get<Visual>();
+    TempWiteBall = findObject(names::kCueBallSpot);
+    shadow = instantiate(shadowPrefab, *ShadowParent);
+    showDee(false);
+    InitBalls();
+    setCurrentCloth();
+    _CamPosition::CanFollow = false;
+}
+
+void CueBall::InitBalls() {
+    gameDef->setIsRedBallCollisionOff(true);
+    for (int number = kFirstRed; number <= GameDefination::BallCount; ++number) {
+        Ball& ball = Ref<Object>(findObject(std::to_string(number)))->get<Ball>();
+        ball.ResetPos =
+            isColour(number) ? kColourSpots[number - kYellow] : ball.object().position();
+        _balls.emplace_back(ball);
+    }
+    ResetAllBalls();
+}
+
+void CueBall::onFrame() {
+    TabletopCol->setActive(!Dee->get<Visual>().isEnabled());
+    shadow->setPosition(underBall(object(), kShadowLift));
+}
+
+void CueBall::setCurrentCloth() {
+    (isOn(keys::CURRENT_CLOTH_TYPE) ? kRoughCloth : kSmoothCloth).applyTo(*body_);
+}
+
+void CueBall::AddEventToBalls() {
+    for (const Ref<Ball>& ball : _balls) {
+        gameDef->ListenerMgr->RegisterListener(ball->object(), events::OnCueBallAim);
+    }
+}
+
+void CueBall::setRandomPosition() {
+    isShootDone = true;
+    if (store().get(keys::AUTOBREAK) != 1) return;
+    // The last marker is the player's.
+    const int choice = rng().integer(0, static_cast<int>(tempPlacementPos.size()) - 2);
+    object().setPosition(tempPlacementPos.at(choice)->position());
+}
+
+void CueBall::StartGame() {
+    if (MenuCam) MenuCam->send("Deactivate");
+    Restart();
+    TurnRenderingOn();
+    WhiteReset();
+}
+
+void CueBall::Restart() {
+    raise(events::OnCueBallRestart);
+    ResetAllBalls();
+    body_->sleep();
+    object().setPosition(verifyPosition());
+    Aim();
+}
+
+void CueBall::EndGame() {
+    Restart();
+    if (MenuCam) {
+        MenuCam->setActive(true);
+        MenuCam->send("fadeIn");
+    }
+    IsEnable = false;
+}
+
+Routine CueBall::RestartRoutine() {
+    co_await seconds(1);
+    raise(events::OnCueBallRestartFinished);
+    ResetAllBalls();
+}
+
+void CueBall::ResetAllBalls() {
+    for (const Ref<Ball>& ball : _balls) ball->Reset();
+}
+
+Vec3 CueBall::verifyPosition() const {
+    const std::vector<Vec3> balls = ballPositionsBut(object());
+    for (auto marker = tempPlacementPos.rbegin(); marker != tempPlacementPos.rend(); ++marker) {
+        const Vec3 place = atHeight((*marker)->position(), kBallHeight);
+        const auto isNear = [place](Vec3 ball) {
+            return squaredLength(ball - place) < kMarkerRoomSquared;
+        };
+        if (std::ranges::none_of(balls, isNear)) return place;
+    }
+    return freePlaceBySpot(TempWiteBall->position(), balls, dee());
+}
+
+std::vector<Vec3> CueBall::ballPositionsBut(const Object& ball) const {
+    std::vector<Vec3> positions;
+    if (&ball != &object()) positions.push_back(object().position());
+    for (const Ref<Ball>& other : _balls) {
+        if (&other->object() != &ball) positions.push_back(other->object().position());
+    }
+    return positions;
+}
+
+void CueBall::TurnRenderingOn() {
+    object().get<Visual>().setEnabled(true);
+    shadow->get<Visual>().setEnabled(true);
+}
+
+void CueBall::raise(std::string_view event) {
+    gameDef->ListenerMgr->RaiseEvent(event);
+}
+
+bool CueBall::isHumanSide() const {
+    return CueControl->IsMyTurn || isOn(keys::MPGAMEPLAY);
+}
+
+}  // namespace snooker

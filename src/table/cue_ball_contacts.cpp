@@ -1,0 +1,202 @@
+// The rolling cue ball: kept on the course that the guide showed, before and after each contact.
+#include "table/cue_ball.hpp"
+
+#include "opponent/computer_player.hpp"
+#include "rules/foul_judge.hpp"
+#include "rules/match_flow.hpp"
+#include "shared/sound.hpp"
+#include "table/aiming_guide.hpp"
+#include "table/cue_aiming.hpp"
+#include "table/guide_geometry.hpp"
+#include "table/tags.hpp"
+
+namespace snooker {
+namespace {
+
+constexpr float kHomingHeight = 2.013F;
+
+// Its speed after the first ball, as a factor of what the impact left.
+constexpr float kSideSpinFactor = 1.6F;
+constexpr float kBottomSpinFactor = 1 / 1.6F;
+constexpr float kSoftFollowFactor = 0.8F;
+constexpr float kHardFollowFactor = 1.4F;
+constexpr float kHardFollowPower = 0.55F;
+constexpr float kLaterContactFactor = 0.25F;
+
+constexpr float kHumanStunDrag = 5;
+constexpr float kStunDragSeconds = 0.5F;
+/// A stun holds the shot open for this long, so that the object ball can run.
+constexpr float kStunSeconds = 3.5F;
+constexpr BodyPreset kDrawBrake{.drag = 1.8F, .mass = 1.8F, .angularDrag = 1.8F};
+constexpr BodyPreset kSpinBrake{.drag = 1.5F, .mass = 1.5F, .angularDrag = 1.5F};
+
+// The computer's rebound, and its way past a pocket.
+constexpr float kCastReach = 500;
+constexpr float kReboundCastRadius = 0.55F;
+constexpr Vec3 kDodgeColour{0.2F, 0, 0};
+constexpr float kDodgePocket = 5;
+
+}  // namespace
+
+void CueBall::onStep() {
+    steer();
+    if (isShoot && isHumanSide()) {
+        isShoot = false;
+        shootCueBall();
+    }
+    if (_isAimAfterPocket && !isRestarting) {
+        _isAimAfterPocket = false;
+        body_->freezeHeight = true;
+        object().setPosition(atHeight(object().position(), TempWiteBall->position().y));
+    }
+    watchForRest();
+}
+
+void CueBall::steer() {
+    if (IsEnable || isInOff_ || isMPTimeOut || isSwerveShotUse || !isHumanSide()) return;
+    if (isTakeSoftShot) redirect(*body_, toward(*body_, movePos));
+    if (isSoftshotTaken) {
+        const float distance = glm::distance(object().position(), softTarget);
+        body_->setVelocity(toward(*body_, atHeight(softTarget, kHomingHeight)) * distance);
+    }
+    if (isAcuteAngle) redirect(*body_, toward(*body_, movePos));
+}
+
+void CueBall::stopSteering() {
+    isTakeSoftShot = false;
+    isSoftshotTaken = false;
+    stopRoutine(homing_);
+}
+
+void CueBall::onContact(const Contact& contact) {
+    // What a potted cue ball meets, in the pocket or back in the D, is no part of the shot.
+    if (isInOff_) return;
+    const std::string& tag = contact.other.object().tag;
+    if (tag == tags::kBall) touchBall(contact);
+    if (tag == tags::kCushion && !isOn(keys::MPGAMEPLAY)) touchCushion(contact);
+    isTakeSoftShot = false;
+}
+
+void CueBall::touchBall(const Contact& contact) {
+    playEffect(cuestr >= kHardShotForce ? HardImpact : SoftImpact, impactVolume(*body_));
+    if (!gameDef->IsFirstTouched) reportFirstTouch(ballNumber(contact.other.object().name));
+
+    if (!isHumanSide()) {
+        leaveBall(contact, 0);
+        getPocketDirection();
+    } else if (lastUsedSpin == GuideSpin::None) {
+        leaveBall(contact, kHumanStunDrag);
+    } else {
+        leaveBallWithSpin();
+    }
+    currentSpin = SPIN::nospin;
+    isPackBreak = true;
+    isAcuteAngle = false;
+    ++ballHit;
+}
+
+void CueBall::reportFirstTouch(int ball) {
+    gameDef->IsFirstTouched = true;
+    isValidBall = foulMan->ValidBall() == E_COLOR_BALL ? ball : -1;
+    gameDef->object().send("OnFirstTouch", ball);
+}
+
+void CueBall::leaveBallWithSpin() {
+    if (lastUsedSpin == GuideSpin::Bottom) {
+        redirect(*body_, towardCueGhost(), kBottomSpinFactor);
+        startRoutine(clampDownSpin());
+    } else if (lastUsedSpin == GuideSpin::Top) {
+        const float follow =
+            lastShootForce < kHardFollowPower ? kSoftFollowFactor : kHardFollowFactor;
+        redirect(*body_, towardCueGhost(), follow);
+        body_->addTorque(-kForward * (body_->speed() * follow));
+    } else {
+        redirect(*body_, towardCueGhost(), kSideSpinFactor);
+    }
+    lastUsedSpin = GuideSpin::None;
+}
+
+void CueBall::leaveBall(const Contact& contact, float stunDrag) {
+    if (ballHit > 0) {
+        redirect(*body_, -toward(*body_, contact.point), kLaterContactFactor);
+    } else if (currentSpin == SPIN::nospin && isFullBall(RayCastReflection::checkAngle)) {
+        body_->drag = stunDrag;
+        body_->angularDrag = stunDrag;
+        body_->setVelocity(kZero);
+        startRoutine(WaitForClamp(kStunDragSeconds));
+        startRoutine(EnableBool());
+    } else {
+        redirect(*body_, towardCueGhost());
+    }
+}
+
+void CueBall::touchCushion(const Contact& contact) {
+    if (CueControl->IsMyTurn && ballHit == 0) {
+        redirect(*body_, towardCueGhost());
+    } else if (!CueControl->IsMyTurn && AiShootObject->targetReboundBall && !resetAICushionHit) {
+        reboundTowardTarget();
+    } else {
+        pushOffCushion(*body_, contact.point);
+    }
+    playEffect(cuestr >= kHardShotForce ? CushionHard : CushionSoft, cushionVolume(*body_));
+    ++ballHit;
+}
+
+void CueBall::reboundTowardTarget() {
+    Vec3 direction = toward(*body_, AiShootObject->targetReboundBall->position());
+    const auto hit =
+        sphereCast({object().position(), direction}, kReboundCastRadius, kCastReach, AILAYER);
+    if (hit && AiShootObject->isREDMODE && isColour(ballNumber(hit->object().name))) {
+        direction += kDodgeColour;
+    }
+    redirect(*body_, direction);
+    resetAICushionHit = true;
+}
+
+void CueBall::getPocketDirection() {
+    Vec3 direction = towardCueGhost();
+    const auto hit = rayCast({object().position(), direction}, kCastReach, pocketLm);
+    if (hit && hit->object().tag == tags::kPocketMarker) {
+        direction = toward(*body_, CueGhostBall->position() - CueGhostBall->right() * kDodgePocket);
+    }
+    redirect(*body_, direction);
+}
+
+Vec3 CueBall::towardCueGhost() const {
+    return toward(*body_, CueGhostBall->position());
+}
+
+Routine CueBall::clampDownSpin() {
+    co_await seconds(0.3F);
+    kDrawBrake.applyTo(*body_);
+    co_await WaitForClamp(1.5F);
+}
+
+Routine CueBall::WaitForApplySpin() {
+    co_await seconds(0.2F);
+    kSpinBrake.applyTo(*body_);
+    co_await WaitForClamp(1);
+}
+
+Routine CueBall::WaitForClamp(float tm) {
+    co_await seconds(tm);
+    setCurrentCloth();
+}
+
+Routine CueBall::EnableBool() {
+    isStunned_ = true;
+    co_await seconds(kStunSeconds);
+    isNoTargetObj->isTowards = false;
+}
+
+Routine CueBall::WaitForGOToDirection(Vec3 pos) {
+    co_await seconds(0.1F);
+    redirect(*body_, -toward(*body_, pos));
+}
+
+Routine CueBall::WaitForDisableRebound() {
+    co_await seconds(0.5F);
+    AiShootObject->isReboundShot = false;
+}
+
+}  // namespace snooker

@@ -1,0 +1,171 @@
+// The end of a shot, which waits for the cue ball alone, and the start of the next aim.
+#include "table/cue_ball.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/slider.hpp"
+#include "opponent/computer_player.hpp"
+#include "rules/foul_judge.hpp"
+#include "rules/match_flow.hpp"
+#include "rules/scorer.hpp"
+#include "shared/keys.hpp"
+#include "table/aiming_guide.hpp"
+#include "table/ball.hpp"
+#include "table/camera_controller.hpp"
+#include "table/camera_rigs.hpp"
+#include "table/cue_aiming.hpp"
+#include "table/event_bus.hpp"
+#include "table/guide_lines.hpp"
+#include "table/spin_control.hpp"
+#include "table/swerve.hpp"
+#include "table/swerve_aids.hpp"
+#include "table/table_layers.hpp"
+#include "table/tags.hpp"
+
+#include <utility>
+
+namespace snooker {
+namespace {
+
+constexpr float kRestSpeed = 1;  ///< Linear and angular.
+constexpr float kRestSeconds = 1;
+constexpr float kRingLift = 0.02F;
+
+}  // namespace
+
+bool CueBall::isAtRest() const {
+    return !IsEnable && !isRestarting && !isWhitePotted && IsSwerveDone &&
+           body_->speed() < kRestSpeed && body_->angularSpeed() < kRestSpeed;
+}
+
+/// Only an unbroken rest counts, so the still ball of the strike's own step ends no shot.
+void CueBall::watchForRest() {
+    const bool isWatching = restWatch_ != RoutineId::None;
+    if (isAtRest() == isWatching) return;
+    if (isWatching) {
+        stopRoutine(std::exchange(restWatch_, RoutineId::None));
+        isCueBallHitShoot = false;
+    } else {
+        restWatch_ = startRoutine(PostCueBallStop());
+    }
+}
+
+Routine CueBall::PostCueBallStop() {
+    co_await seconds(kRestSeconds);
+    isCueBallHitShoot = true;
+    // A stun that was aimed but never happened has nothing to wait for.
+    if (!isStunned_) isNoTargetObj->isTowards = false;
+}
+
+Routine CueBall::waitForOtherBall() {
+    co_await seconds(2);
+    isCueBallHitShoot = true;
+    RotateAllBalls();
+}
+
+void CueBall::onLateFrame() {
+    cueBallClampDown();
+    if (isSwerveTaken) {
+        CueStraightLine->SetActive(false);
+        _LocalPosition::SwarveAmt = 2 * PWSlider->value() + 0.1F;
+    } else {
+        showSwerveLine(false);
+    }
+    if (isRestarting && CueControl->IsMyTurn) D_Placing();
+    CueCircle->setPosition(underBall(object(), kRingLift));
+}
+
+void CueBall::cueBallClampDown() {
+    if (!isCueBallHitShoot || !isShootDone || !isAtRest() || isNoTargetObj->isTowards) return;
+    isCueBallHitShoot = false;
+    isPackBreak = true;
+    isNoTargetObj->setDefaultPosition();
+    rayCastLoop->setDontUseCurv(true);
+    if (!gameDef->IsFirstTouched) gameDef->object().send("NonTouchFoul");
+    _CamPosition::CanFollow = false;
+    Aim();
+
+    GhostCircle->setEnabled(true);
+    if (CueControl->IsMyTurn && !isOn(keys::MPGAMEPLAY)) {
+        for (const Ref<Object>& panel : {LeftPan, RightPan, ShootPan}) panel->setActive(true);
+    }
+}
+
+void CueBall::Aim() {
+    forgetShot();
+    CueControl->object().send("CueReset");
+    CameraController::Instance->ActivateFollowCamera(false);
+    setCurrentCloth();
+    object().setRotation(kNoRotation);
+    body_->sleep();
+    RotateAllBalls();
+    SpinSprite->Reset();
+
+    IsEnable = true;
+    IsClampDown = true;
+    if (std::exchange(_isPocketTouched, false)) _isAimAfterPocket = true;
+    if (gameDef->IsGameStarted()) raise(events::OnCueBallAim);
+    gameDef->_isTurnChanged = false;
+    gameDef->IsFirstTouched = false;
+    if (gameDef->GameMgr && gameDef->GameMgr->ActivePlayer == 1) handTableToSecondSide();
+}
+
+void CueBall::forgetShot() {
+    stopSteering();
+    chooseSpin(SPIN::nospin);
+    lastUsedSpin = GuideSpin::None;
+    cuestr = 0;
+    lastShootForce = 0;
+    store().set(keys::strength, 0.0F);
+    ballHit = 0;
+    isMPTimeOut = isSwerveShotUse = isStunned_ = isInOff_ = false;
+    gotFirstHit = cueBallStop = resetAICushionHit = false;
+}
+
+void CueBall::handTableToSecondSide() {
+    if (gameDef->IsHotseat()) {
+        CheckValidBallPlayer2();
+    } else {
+        AiShootObject->TurnOnAi();
+    }
+    SwerveOff();
+}
+
+void CueBall::CheckValidBallPlayer2() {
+    const BALL_TYPE ballOn = foulMan->ValidBall();
+    if (ballOn == E_RED_BALL) foulMan->ShowHintBall(0);
+    if (const int colour = colourOfType(ballOn)) foulMan->ShowHintBall(colour - kLastRed);
+}
+
+void CueBall::RotateAllBalls() {
+    for (const Ref<Ball>& ball : _balls) ball->object().send("CalmDown");
+}
+
+void CueBall::AddToReset(Ball& ball) {
+    _resetBalls.emplace_back(ball);
+}
+
+void CueBall::ResetColoredBalls() {
+    for (const Ref<Ball>& ball : std::exchange(_resetBalls, {})) ball->Reset();
+}
+
+void CueBall::ResetLayer() {
+    const int reds = store().get(keys::REDCOUNT);
+    const int lastRedInPlay = reds == 6 || reds == 10 ? reds : kLastRed;
+    for (const Ref<Ball>& ball : _balls) {
+        const bool isSpare = isRed(ball->Count()) && ball->Count() > lastRedInPlay;
+        ball->object().layer = isSpare ? layers::kRemovedBall : layers::kObjectBall;
+    }
+}
+
+void CueBall::ChangeLayer(Object& ball) {
+    ResetLayer();
+    ball.layer = layers::kAimedBall;
+}
+
+void CueBall::onTriggerStay(Collider& other) {
+    if (other.object().tag == tags::kPocket) _isPocketTouched = true;
+}
+
+}  // namespace snooker
