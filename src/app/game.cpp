@@ -20,7 +20,9 @@ Game::Game(const Options& options)
     : Game(options, options.game == GameKind::Snooker ? snookerScenes() : revolverScenes()) {}
 
 Game::Game(const Options& options, SceneList scenes)
-    : firstScene_(chooseFirstScene(options, scenes)), engine_(options.engine, std::move(scenes)) {}
+    : firstScene_(chooseFirstScene(options, scenes)),
+      engine_(options.engine, std::move(scenes)),
+      leaderboard_(options.engine.dataFolder) {}
 
 void Game::open() {
     loadScene(firstScene_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/options.hpp"
+#include "leaderboard_service/local_leaderboard.hpp"
 
 namespace snooker {
 
@@ -19,6 +20,7 @@ private:
 
     SceneId firstScene_;
     Engine engine_;
+    leaderboard::LocalLeaderboard leaderboard_;
 };
 
 }  // namespace snooker

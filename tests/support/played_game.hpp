@@ -26,10 +26,20 @@ public:
         constexpr double kLookEvery = 0.1;
         constexpr double kSettle = 0.3;
         for (double t = 0; t < mostSeconds && !canPress(handler, argument); t += kLookEvery) {
+            passLanding();
             wait(kLookEvery);
         }
         wait(kSettle);
         press(handler, argument);
+    }
+
+    /// Taps the landing panel away, if it stands over the main menu.
+    void passLanding() {
+        constexpr double kLeaving = 0.5;
+        engine();
+        if (findObject("Landing") == nullptr) return;
+        tap(screen().size() / 2.0F);
+        wait(kLeaving);
     }
 
     [[nodiscard]] bool reaches(std::string_view scene, double mostSeconds = 30) {

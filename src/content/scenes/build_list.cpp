@@ -1,12 +1,14 @@
 #include "content/scenes/build_list.hpp"
 
 #include "content/scenes/menus/menu_scenes.hpp"
+#include "content/scenes/online/online_scenes.hpp"
 
 namespace snooker {
 
 SceneList snookerScenes() {
     SceneList list;
     addMenuScenes(list);
+    addOnlineScenes(list);
     return list;
 }
 

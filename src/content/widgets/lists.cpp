@@ -1,6 +1,7 @@
 #include "content/widgets/lists.hpp"
 
 #include "content/widgets/basics.hpp"
+#include "frontend/flags.hpp"
 
 namespace snooker::widgets {
 namespace {
@@ -47,6 +48,19 @@ ScrollHints scrollHints(const Scroller& grid) {
     };
     return {grid.items, arrow(icons::Left, at::left({-kArrow, 0}, Vec2(kArrow))),
             arrow(icons::Right, at::right({-kArrow, 0}, Vec2(kArrow))), bound, -bound};
+}
+
+Scroller countryList(Object& parent, const Placement& where, float cellWidth,
+                     const std::function<Handlers(int)>& onPick) {
+    const Scroller grid =
+        tileGrid(parent, "Countries", where, {cellWidth, 56}, Axis::Vertical, 0, 8);
+    for (int number = 1; number <= kCountryCount; ++number) {
+        Object& line = blankButton(grid.items, onPick(number), theme::RaisedLook, {}).object();
+        flag(line, "Flag", at::left({12, 0}, {46, 33})).texture = flagOf(number);
+        label(line, "Label", std::string(country(number).name), theme::Body.shrinking(13),
+              at::fill({70, 0, 8, 0}));
+    }
+    return grid;
 }
 
 Tile tile(Object& grid, std::string title, Handlers onClick) {

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "frontend/scroll_hints.hpp"
 
+#include <functional>
 #include <string>
 
 namespace snooker::widgets {
@@ -23,6 +24,10 @@ Scroller tileGrid(Object& parent, std::string name, const Placement& where, Vec2
 
 /// Arrows just outside both ends of a horizontal grid of fixed width, which holds all its tiles.
 ScrollHints scrollHints(const Scroller& grid);
+
+/// Every country, by flag and name. `onPick` gives the handlers for a country's number.
+Scroller countryList(Object& parent, const Placement& where, float cellWidth,
+                     const std::function<Handlers(int)>& onPick);
 
 struct Tile {
     Button& button;

@@ -76,6 +76,10 @@ void Object::destroy() {
     world().anyDoomed_ = true;
 }
 
+void Object::destroyChildren() {
+    for (Object* child : children()) child->destroy();
+}
+
 void Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));

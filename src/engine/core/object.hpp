@@ -91,6 +91,7 @@ public:
 
     /// Removes it, with all below it, at the end of the frame.
     void destroy();
+    void destroyChildren();
     /// Lets this root object live on when a scene is loaded whole.
     void keepAcrossLoads() { keptAcrossLoads_ = true; }
 

@@ -1,5 +1,6 @@
 #include "online/client/lists.hpp"
 
+#include "shared/keys.hpp"
 #include "shared/text.hpp"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,11 @@ std::string Row::text(std::string_view key) const {
 
 std::optional<int> Row::number(std::string_view key) const {
     return wholeNumber(text(key));
+}
+
+bool isOwn(const Row& row) {
+    const std::string id = store().get(keys::ID);
+    return !id.empty() && row.text("uid") == id;
 }
 
 std::optional<Rows> parseRows(std::string_view body, std::string_view key) {

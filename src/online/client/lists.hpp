@@ -25,6 +25,9 @@ struct Row {
 
 using Rows = std::vector<Row>;
 
+/// Whether it is the row of the active profile.
+bool isOwn(const Row& row);
+
 /// The array under `key` of a JSON object, or nothing if the body is not that. Lists and texts that
 /// are longer than a screen has use for are cut.
 std::optional<Rows> parseRows(std::string_view body, std::string_view key);

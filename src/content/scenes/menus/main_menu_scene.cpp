@@ -1,6 +1,7 @@
 #include "content/scenes/menus/menu_scenes.hpp"
 
 #include "content/scenes/online/adverts.hpp"
+#include "content/scenes/online/landing.hpp"
 #include "content/widgets/page.hpp"
 #include "engine/core/world.hpp"
 #include "frontend/main_menu.hpp"
@@ -137,6 +138,7 @@ void buildMainMenu(Scene& scene) {
     addCorner(screen, menu);
     addSide(screen, menu);
     addLinks(screen, menu);
+    addLandingPanel(root, screen, *menu.PopularityLabel->object().parent());
     addPopups(root, menu);
     menu.Ads = adverts::addInterstitials(root);
     menu.Ad = adverts::addVideo(root, menu.CoinsCount.get()).object();

@@ -191,15 +191,8 @@ void addStatistics(const Page& page, Menu& menu) {
 
 void addCountryList(const Page& page, Menu& menu) {
     const Popup popup = page.popup("CountryList", "Your country", {}, {1080, 660});
-    const Scroller grid = tileGrid(popup.body, "Countries", {}, {324, 56}, Axis::Vertical, 3, 8);
-    for (int number = 1; number <= kCountryCount; ++number) {
-        Object& line =
-            blankButton(grid.items, HANDLER(menu, SelectedCountry, number), theme::RaisedLook, {})
-                .object();
-        flag(line, "Flag", at::left({12, 0}, {46, 33})).texture = flagOf(number);
-        label(line, "Label", std::string(country(number).name), theme::Body.shrinking(13),
-              at::fill({70, 0, 8, 0}));
-    }
+    countryList(popup.body, {}, 324,
+                [&](int number) { return HANDLER(menu, SelectedCountry, number); });
     popup.button({"Cancel", HANDLER(menu, OnCountryListCloseClick)});
     menu.CountryList = popup.root;
 }

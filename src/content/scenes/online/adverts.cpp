@@ -60,6 +60,10 @@ void addTableBanner(Object& parent) {
 
 void addMenuServices(Object& parent) {
     addAdObject<MobileAdsMenu>(parent, "Banner");
+    addAnalytics(parent);
+}
+
+void addAnalytics(Object& parent) {
     Object& analytics = parent.addChild("Analytics");
     auto& tracker = analytics.add<AnalyticsTracker>();
     analytics.add<AnalyticsHook>().analyticsTracker = tracker;

@@ -22,5 +22,6 @@ inline constexpr float kBannerHeight = 24;
 void addTableBanner(Object& parent);
 /// Along the bottom; with it go the analytics hits of the menu room.
 void addMenuServices(Object& parent);
+void addAnalytics(Object& parent);
 
 }  // namespace snooker::adverts

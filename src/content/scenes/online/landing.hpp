@@ -1,0 +1,11 @@
+// The landing panel, which stands in for the main menu until the first tap of a launch.
+#pragma once
+
+#include "shared/game.hpp"
+
+namespace snooker {
+
+/// `socialButton`, a part of `menu`, waves when the menu appears.
+void addLandingPanel(Object& canvas, Object& menu, Object& socialButton);
+
+}  // namespace snooker
