@@ -63,19 +63,19 @@ void rankOpponents(std::vector<int>& slots) {
                              [](int slot) { return store().get(keys::SlotScore[slot]); });
 }
 
-std::vector<std::string> announce(const std::vector<int>& slots) {
+RoundDraw announce(const std::vector<int>& slots) {
     std::vector names{store().get(keys::ProfileName)};
     for (const int slot : std::span(slots).subspan(1)) {
         const std::string entry = store().get(keys::SlotPlayer[slot]);
         names.push_back(entry.substr(0, entry.find('|')));
     }
     store().set(keys::AIName, names[1]);
-    return names;
+    return {std::move(names), slots[1]};
 }
 
 }  // namespace
 
-std::vector<std::string> drawFirstRound() {
+RoundDraw drawFirstRound() {
     int slot = 0;
     store().set(keys::SlotPlayer[slot++], store().get(keys::ProfileName));
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
@@ -90,7 +90,7 @@ std::vector<std::string> drawFirstRound() {
     return announce(allSlots());
 }
 
-std::vector<std::string> drawLaterRound(int round) {
+RoundDraw drawLaterRound(int round) {
     std::vector<int> slots = allSlots();
     rankOpponents(slots);
     slots.resize(slots.size() >> round);
@@ -98,5 +98,7 @@ std::vector<std::string> drawLaterRound(int round) {
     rankOpponents(slots);
     return announce(slots);
 }
+
+void knockOut(int slot) { store().zero(keys::SlotScore[slot]); }
 
 }  // namespace snooker

@@ -9,12 +9,19 @@ namespace snooker {
 
 inline constexpr int kTournamentSlots = 32;
 
-// Each stores the next opponent and returns the names of the round: the player, his opponent, and
-// then the other pairs.
+struct RoundDraw {
+    std::vector<std::string> names;  ///< The player, his opponent, and then the other pairs.
+    int opponentSlot = 0;
+};
+
+// Both store the name of the next opponent.
 
 /// Draws the names anew, and the scores too unless the first match has been started.
-std::vector<std::string> drawFirstRound();
+RoundDraw drawFirstRound();
 /// `round` is the number of rounds won, 1 to 4.
-std::vector<std::string> drawLaterRound(int round);
+RoundDraw drawLaterRound(int round);
+
+/// Puts the player's opponent last in the ranking: if the tournament goes on, he was beaten.
+void knockOut(int slot);
 
 }  // namespace snooker

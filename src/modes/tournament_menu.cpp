@@ -8,7 +8,8 @@ void TournamentMenu::onCreate() {
     static constexpr std::array kTitles{"ROUND 1", "ROUND 2", "QUARTER FINALS", "SEMI FINALS",
                                         "FINALS"};
     const int round = std::clamp(store().get(roundKey()), 0, kFinalRound);
-    const std::vector<std::string> names = round == 0 ? drawFirstRound() : drawLaterRound(round);
+    const auto [names, opponentSlot] = round == 0 ? drawFirstRound() : drawLaterRound(round);
+    opponentSlot_ = opponentSlot;
 
     const auto& labels = Players[static_cast<std::size_t>(round)];
     for (std::size_t i = 0; i < names.size(); ++i) labels.at(i)->text = names[i];
@@ -24,7 +25,10 @@ void TournamentMenu::onCreate() {
 }
 
 void TournamentMenu::OnPlayPress() {
-    leaveToMatch([] { store().set(keys::NEWTOURNAMENT, 1); });
+    leaveToMatch([this] {
+        store().set(keys::NEWTOURNAMENT, 1);
+        knockOut(opponentSlot_);
+    });
 }
 
 void TournamentMenu::OnBackClick() {

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr float kDisabledOpacity = 0.38F;
+constexpr float kDisabledOpacity = 0.85F;
+constexpr float kDisabledGain = 0.5F;
 constexpr float kHoverLift = 0.05F;
 constexpr float kPressedGain = 0.82F;
 constexpr float kPressedZoom = 0.975F;
@@ -55,6 +56,7 @@ private:
         if (button != nullptr && !button->showsState) return;
         if (!control->interactable) {
             wash.opacity *= kDisabledOpacity;
+            wash.gain *= kDisabledGain;
         } else if (button != nullptr && ui().isPressed(widget)) {
             wash.gain *= kPressedGain;
             wash.shift += widget.screenRect().center() * wash.zoom * (1 - kPressedZoom);

@@ -9,7 +9,7 @@ namespace {
 using namespace widgets;
 using Labels = std::vector<Ref<Text>>;
 
-constexpr Vec2 kSize{1200, 480};
+constexpr Vec2 kSize{1152, 456};
 constexpr float kMiddle = 56;  ///< The radius of the disc in which both halves meet.
 constexpr float kStroke = 2;
 constexpr Color kLineColor = Color::hex(0x6E6238);
@@ -82,11 +82,12 @@ Labels addBracket(Object& panel, int players) {
 
 void addRounds(const Page& page, TournamentMenu& menu) {
     constexpr int kMostOnPage = 16;
+    Object& board = panel(page.content, "Board", at::center({0, 46}, {1200, 488}));
     for (std::size_t round = 0; round < menu.Rounds.size(); ++round) {
-        Object& panel = group(page.content, "Round", at::center({0, 46}, kSize));
-        enterWith(panel, clips::slideIn());
-        menu.Rounds[round] = panel;
-        menu.Players[round] = addBracket(panel, std::min(2 * kMostOnPage >> round, kMostOnPage));
+        Object& sheet = group(board, "Round");
+        enterWith(sheet, clips::slideIn());
+        menu.Rounds[round] = sheet;
+        menu.Players[round] = addBracket(sheet, std::min(2 * kMostOnPage >> round, kMostOnPage));
     }
     // The second round's panel is also the first round's second page.
     menu.Players[0].insert(menu.Players[0].end(), menu.Players[1].begin(), menu.Players[1].end());

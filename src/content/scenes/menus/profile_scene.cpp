@@ -206,7 +206,7 @@ void addPopups(const Page& page, Menu& menu) {
     addCountryList(page, menu);
     const Popup question =
         page.popup("DeletePanel", "Delete this profile?",
-                   "Its coins, level, items and missions will be gone for good.");
+                   "Its coins, level, items and missions\nwill be gone for good.");
     question.button({"No", HANDLER(menu, OnNoClick)});
     question.button({"Yes, delete", HANDLER(menu, OnYesClick), Kind::Danger});
     menu.DeletePanel = question.root;

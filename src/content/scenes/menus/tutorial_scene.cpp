@@ -40,7 +40,7 @@ void tag(Object& cloth, Vec2 middle, std::string text) {
 void drawAiming(Object& cloth) {
     constexpr Vec2 kWhite{-70, -70};
     constexpr Vec2 kRed{150, 50};
-    constexpr Vec2 kPocket{292, 196};
+    constexpr Vec2 kPocket{306, 208};
     const Vec2 ghost = kRed - glm::normalize(kPocket - kRed) * kBall;
     const Vec2 aim = glm::normalize(ghost - kWhite);
     disc(cloth, kPocket, 56, Look{.fill = Color::hex(0x050505)}.bordered(theme::Accent, 4));
@@ -151,9 +151,9 @@ void buildTutorialMenu(Scene& scene) {
     auto& menu = page.controller<TutorialUIController>();
     page.back(HANDLER(menu, OnQuitClick));
     const auto cards = page.cards({{icons::Help, "How to play", HANDLER(menu, OnTutorialClick),
-                                    "Aiming, striking and scoring in three pages", Kind::Accent},
+                                    "Aiming, striking and scoring\nin three pages", Kind::Accent},
                                    {icons::Target, "Practice", HANDLER(menu, OnPracticeClick),
-                                    "Try it at the table, with no fee and no clock"}});
+                                    "Try it at the table,\nwith no fee and no clock"}});
     menu.ModeMenu = cards.front().object().parent();
 
     Object& pages = hidden(group(page.content, "TutorialMenu"));
