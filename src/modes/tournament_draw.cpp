@@ -99,6 +99,8 @@ RoundDraw drawLaterRound(int round) {
     return announce(slots);
 }
 
-void knockOut(int slot) { store().zero(keys::SlotScore[slot]); }
+void knockOut(int slot) {
+    store().zero(keys::SlotScore[slot]);
+}
 
 }  // namespace snooker

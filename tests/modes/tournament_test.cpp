@@ -1,0 +1,53 @@
+#include "modes/tournament_draw.hpp"
+#include "support/menu_game.hpp"
+
+#include <set>
+
+namespace snooker::test {
+namespace {
+
+TEST(TournamentDraw, FillsTheFieldWithDistinctPlayersOfRisingLevel) {
+    MenuGame game;
+    const RoundDraw draw = drawFirstRound();
+    EXPECT_EQ(std::set(draw.names.begin(), draw.names.end()).size(), 32U);
+    EXPECT_EQ(store().get(keys::SlotPlayer[0]), "Ann");
+    EXPECT_EQ(store().get(keys::CurrentAI), store().get(keys::AIName) + "|0");
+    std::string levels;
+    for (int slot = 1; slot < kTournamentSlots; ++slot)
+        levels += store().get(keys::SlotPlayer[slot]).back();
+    EXPECT_EQ(levels, std::string(13, '0') + std::string(10, '1') + std::string(8, '2'));
+}
+
+TEST(TournamentDraw, ThePlayerMeetsNeitherHimselfNorAnyoneHeHasBeaten) {
+    MenuGame game;
+    for (int tournament = 0; tournament < 50; ++tournament) {
+        RoundDraw draw = drawFirstRound();
+        std::set<std::string> out{"Ann"};
+        for (int round = 1; round <= 4; ++round) {
+            out.insert(draw.names[1]);
+            knockOut(draw.opponentSlot);
+            draw = drawLaterRound(round);
+            ASSERT_EQ(draw.names.size(), 32U >> round);
+            ASSERT_EQ(store().get(keys::AIName), draw.names[1]);
+            for (std::size_t i = 1; i < draw.names.size(); ++i)
+                ASSERT_FALSE(out.contains(draw.names[i]));
+        }
+    }
+}
+
+TEST(Bracket, ShowsBothPagesOfAFirstRoundThatWasStartedAndLeft) {
+    MenuGame game(scenes::TournamentMenu);
+    store().set(keys::NEWTOURNAMENT, 1);
+    const auto showsSlot = [&game](int slot) {
+        const std::string entry = store().get(keys::SlotPlayer[slot]);
+        return game.shows(entry.substr(0, entry.find('|')));
+    };
+    game.frames();
+    EXPECT_EQ(store().get(keys::AIName) + "|0", store().get(keys::SlotPlayer[1]));
+    EXPECT_TRUE(showsSlot(15) && !showsSlot(16));
+    game.pressWhenShown("OnNextClick");
+    EXPECT_TRUE(showsSlot(16) && showsSlot(31) && !showsSlot(15));
+}
+
+}  // namespace
+}  // namespace snooker::test
