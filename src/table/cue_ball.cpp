@@ -18,7 +18,6 @@ namespace {
 
 constexpr BodyPreset kSmoothCloth{.drag = 0.7F, .mass = 0.36F, .angularDrag = 1};
 constexpr BodyPreset kRoughCloth{.drag = 0.9F, .mass = 0.7F, .angularDrag = 1.2F};
-constexpr float kShadowLift = 0.05F;
 /// A break marker with a ball nearer than the root of this is taken.
 constexpr float kMarkerRoomSquared = 1.7F;
 
@@ -66,7 +65,6 @@ void CueBall::InitBalls() {
 
 void CueBall::onFrame() {
     TabletopCol->setActive(!Dee->get<Visual>().isEnabled());
-    shadow->setPosition(underBall(object(), kShadowLift));
 }
 
 void CueBall::setCurrentCloth() {

@@ -30,6 +30,7 @@ namespace {
 
 constexpr float kRestSpeed = 1;  ///< Linear and angular.
 constexpr float kRestSeconds = 1;
+constexpr float kShadowLift = 0.05F;
 constexpr float kRingLift = 0.02F;
 
 }  // namespace
@@ -73,6 +74,7 @@ void CueBall::onLateFrame() {
         showSwerveLine(false);
     }
     if (isRestarting && CueControl->IsMyTurn) D_Placing();
+    shadow->setPosition(underBall(object(), kShadowLift));
     CueCircle->setPosition(underBall(object(), kRingLift));
 }
 

@@ -2,6 +2,7 @@
 
 #include "drive/command_line.hpp"
 #include "drive/driver.hpp"
+#include "drive/table_view.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
 #include <map>
@@ -93,6 +94,22 @@ Json describeObject(Driver& driver, Args args) {
             {"layer", object.layer}};
 }
 
+Json describeTable(Driver& driver, Args) {
+    constexpr const char* kPhases[] = {"opening", "in-hand", "aiming", "running", "over"};
+    driver.frames(0);
+    const TableState table = tableState();
+    Json balls = Json::object();
+    for (const auto& [name, position] : table.balls) balls[name] = toJson(position);
+    Json pockets = Json::array();
+    for (const Vec3 pocket : table.pockets) pockets.push_back(toJson(pocket));
+    return {{"phase", kPhases[static_cast<int>(table.phase)]},
+            {"side", table.side},
+            {"scores", table.scores},
+            {"ballOn", static_cast<int>(table.ballOn)},
+            {"balls", balls},
+            {"pockets", pockets}};
+}
+
 Json listLog(Driver& driver, Args) {
     constexpr const char* kLevels[] = {"info", "warning", "error"};
     Json lines = Json::array();
@@ -154,6 +171,11 @@ void place(Driver& driver, Args args) {
     driver.place(args.text(0), {args.number(1), args.number(2), args.number(3)});
 }
 
+void aim(Driver& driver, Args args) {
+    driver.frames(0);
+    aimCue(args.number(0));
+}
+
 void setNetwork(Driver&, Args args) {
     using enum Reachability;
     const auto reachability =
@@ -183,6 +205,7 @@ Json done(Driver& driver, Args args) {
 }
 
 const std::map<std::string_view, Json (*)(Driver&, Args)> kCommands = {
+    {"aim", done<aim>}, {"table", describeTable},
     {"focus", done<setFocus>},  {"get", get},
     {"key", done<key>},         {"load", done<load>},
     {"log", listLog},           {"network", done<setNetwork>},

@@ -2,6 +2,7 @@
 
 #include "content/scenes/menus/menu_scenes.hpp"
 #include "content/scenes/online/online_scenes.hpp"
+#include "content/scenes/table/table_scene.hpp"
 
 namespace snooker {
 
@@ -9,6 +10,7 @@ SceneList snookerScenes() {
     SceneList list;
     addMenuScenes(list);
     addOnlineScenes(list);
+    addTableScenes(list);
     return list;
 }
 

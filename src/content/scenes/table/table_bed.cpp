@@ -1,0 +1,138 @@
+// What the balls run on and against: cloth, cushions and pockets.
+#include "content/art/sounds.hpp"
+#include "content/art/table_layout.hpp"
+#include "content/scenes/table/table_kit.hpp"
+#include "engine/physics/floor.hpp"
+#include "engine/physics/physics.hpp"
+#include "table/pocket_triggers.hpp"
+#include "table/table_layers.hpp"
+#include "table/tags.hpp"
+
+namespace snooker::table {
+namespace {
+
+using namespace layout;
+
+/// Units/s^2. It stops the slowest ball that counts as rolling within the second that ends a shot.
+constexpr float kClothFriction = 1.2F;
+constexpr float kCushionBounce = 0.75F;
+
+// Walls are tall, since the guide's casts climb and dip on their way across the table.
+constexpr float kWallFoot = 0.3F;
+constexpr float kWallTop = 12;
+constexpr float kWallMiddle = (kWallFoot + kWallTop) / 2;
+constexpr float kWallHeight = kWallTop - kWallFoot;
+/// The guide casts a sphere that is a little wider than a ball. The walls that it sees stand this
+/// far behind the cushions, so that it finds them where a ball does, also from a ball that touches.
+constexpr float kWallSetBack = 0.055F;
+/// From the cushion faces to the walls behind the pockets.
+constexpr float kSurroundGap = 2.2F;
+
+/// A potted cue ball stops here, out of reach of the balls in the net.
+constexpr float kShelfHeight = 0.15F;
+constexpr float kMarkerRadius = 0.6F;
+/// Inside a hole's edge, so that a cast along the cushion passes a middle pocket.
+constexpr float kNumberInset = 0.25F;
+
+Object& addWall(Object& parent, std::string name, const Cushion& line, float setBack, int layer) {
+    const Vec3 middle = (line.from + line.to) / 2.0F - line.inward * (setBack + kCushionDepth / 2);
+    Object& wall = addMarked(parent, std::move(name), atHeight(middle, kWallMiddle), {}, layer);
+    wall.setRotation(lookRotation(line.inward));
+    wall.add<BoxCollider>(Vec3(glm::distance(line.from, line.to), kWallHeight, kCushionDepth))
+        .bounciness = kCushionBounce;
+    return wall;
+}
+
+void addCushion(Object& parent, std::string name, const Cushion& cushion, float setBack, int layer) {
+    addWall(parent, std::move(name), cushion, setBack, layer).tag = tags::kCushion;
+    for (const Vec3 center : cushion.jawCenters()) {
+        addMarked(parent, "Jaw", atHeight(center, kWallMiddle), tags::kCushion, layer)
+            .add<CylinderCollider>(kJawRadius - setBack, kWallHeight)
+            .bounciness = kCushionBounce;
+    }
+}
+
+Object& addWalls(Scene& scene) {
+    Object& walls = scene.add("Walls");
+    for (const Cushion& cushion : kCushions) {
+        addCushion(walls, "Cushion", cushion, 0, layers::kCushion);
+        // The computer knows the baulk cushion by this name, and plays into it more squarely.
+        const char* name = &cushion == &kCushions.front() ? "REF" : "Wall";
+        addCushion(walls, name, cushion, kWallSetBack, layers::kWall);
+    }
+    constexpr float kX = kHalfLength + kSurroundGap;
+    constexpr float kZ = kHalfWidth + kSurroundGap;
+    for (const float side : {-1.0F, 1.0F}) {
+        const Cushion end{onBed(side * kX, -kZ), onBed(side * kX, kZ), {-side, 0, 0}};
+        const Cushion flank{onBed(-kX, side * kZ), onBed(kX, side * kZ), {0, 0, -side}};
+        for (const Cushion& line : {end, flank}) addWall(walls, "Surround", line, 0, layers::kWall);
+    }
+    return walls;
+}
+
+/// A level slab under the whole table, with its top at that height.
+void addSlab(Object& bed, std::string name, float top, std::string_view tag, int layer) {
+    constexpr Vec3 kSize{4 * kHalfLength, 1, 4 * kHalfWidth};
+    addMarked(bed, std::move(name), atHeight(kCenter, top - kSize.y / 2), tag, layer)
+        .add<BoxCollider>(kSize);
+}
+
+/// Returns the trigger that lets a ball through the bed.
+Collider& addDrop(Object& pockets, const PocketHole& hole) {
+    // A ball touches these two when its centre is over the edge. It meets the mouth first, which
+    // hears its true speed; the sensor pots it in the same step, so no shot can end in between.
+    const float radius = hole.radius - kBallRadius;
+    constexpr float kDepth = 1;
+    Object& mouth = addMarked(pockets, "Mouth", hole.center, {}, kIgnoreCastsLayer);
+    addTrigger<CylinderCollider>(mouth, radius, kDepth);
+    auto& receiver = mouth.add<_BallReceiveTrigger>();
+    receiver.softPocket = sounds::PocketSoft;
+    receiver.hardPocket = sounds::PocketHard;
+
+    Object& sensor = addMarked(pockets, std::string(names::kPotSensor), hole.center, tags::kPocket,
+                               kIgnoreCastsLayer);
+    sensor.add<Pocket>();
+
+    Object& net = addMarked(pockets, "Net", atHeight(hole.center, kWallFoot), {}, kIgnoreCastsLayer);
+    addTrigger<CylinderCollider>(net, hole.radius, 0.1F);
+    net.add<_PushToPocket>();
+    return addTrigger<CylinderCollider>(sensor, radius, kDepth);
+}
+
+Object& addMarkers(Object& pockets, const PocketHole& hole, int number) {
+    Object& numbered =
+        addMarked(pockets, fmt::format("PCM{}", number), atHeight(hole.center, kWallMiddle),
+                  tags::kPocketNumber, layers::kPocketNumber);
+    addTrigger<CylinderCollider>(numbered, hole.radius - kNumberInset, kWallHeight);
+
+    Object& marker = addMarked(pockets, fmt::format("Pocket{}", number),
+                               atHeight(hole.aimPoint, kBallCenterHeight), tags::kPocketMarker,
+                               layers::kPocketMarker);
+    addTrigger<SphereCollider>(marker, kMarkerRadius);
+    return marker;
+}
+
+}  // namespace
+
+std::vector<Ref<Object>> addBed(Scene& scene, TableParts& parts) {
+    auto& cloth = scene.add("Cloth", kCenter).add<Floor>();
+    cloth.size = Vec2(kHalfLength + kSurroundGap, kHalfWidth + kSurroundGap) * 2.0F;
+    cloth.friction = kClothFriction;
+    parts.walls = addWalls(scene);
+
+    Object& pockets = scene.add("Pockets");
+    addSlab(pockets, "Net floor", kPocketFloorHeight, tags::kClampDown, kIgnoreCastsLayer);
+    addSlab(pockets, "Cue ball shelf", kShelfHeight, {}, layers::kCueBallShelf);
+    for (const int layer : {layers::kObjectBall, layers::kAimedBall, layers::kRackedRed}) {
+        physics().setLayersCollide(layers::kCueBallShelf, layer, false);
+    }
+
+    std::vector<Ref<Object>> markers;
+    for (const PocketHole& hole : kPockets) {
+        cloth.openings.emplace_back(addDrop(pockets, hole));
+        markers.emplace_back(addMarkers(pockets, hole, static_cast<int>(markers.size()) + 1));
+    }
+    return markers;
+}
+
+}  // namespace snooker::table
