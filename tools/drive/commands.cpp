@@ -205,7 +205,7 @@ Json done(Driver& driver, Args args) {
 }
 
 const std::map<std::string_view, Json (*)(Driver&, Args)> kCommands = {
-    {"aim", done<aim>}, {"table", describeTable},
+    {"aim", done<aim>},         {"table", describeTable},
     {"focus", done<setFocus>},  {"get", get},
     {"key", done<key>},         {"load", done<load>},
     {"log", listLog},           {"network", done<setNetwork>},

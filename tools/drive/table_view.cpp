@@ -17,6 +17,11 @@ bool isOnBed(const Object& ball) {
     return std::abs(ball.position().y - kBallHeight) < kTolerance && ball.get<Visual>().isEnabled();
 }
 
+bool hasEnded(const GameDefination& flow) {
+    return !flow.Walls->isActive() || flow.GameOverPopup->isActive() ||
+           flow.TGameOverPopup->isActive() || flow.LegendGameOver->isActive();
+}
+
 }  // namespace
 
 CueBall& findCueBall() {
@@ -27,9 +32,11 @@ CueBall& findCueBall() {
 TablePhase tablePhase() {
     const CueBall& cueBall = findCueBall();
     const GameDefination& flow = *cueBall.gameDef;
-    if (flow.isFrameOver()) return TablePhase::Over;
+    if (hasEnded(flow)) return TablePhase::Over;
+    if (cueBall.isInHand() && (flow.IsGameStarted() || cueBall.ballRepositionButton->isActive())) {
+        return TablePhase::InHand;
+    }
     if (!flow.IsGameStarted()) return TablePhase::Opening;
-    if (cueBall.isInHand()) return TablePhase::InHand;
     return cueBall.IsEnable ? TablePhase::Aiming : TablePhase::Running;
 }
 

@@ -51,9 +51,9 @@ MeshRenderer& addRing(Object& object, float radius, Color color) {
 }
 
 MeshRenderer& addGhostBall(Object& object, Color color, Vec3 offset) {
-    const Mesh ball =
-        Mesh::named(fmt::format("ghost ball {} {} {}", offset.x, offset.y, offset.z),
-                    [offset] { return MeshData(shapes::sphere(layout::kBallRadius).move(offset)); });
+    const Mesh ball = Mesh::named(
+        fmt::format("ghost ball {} {} {}", offset.x, offset.y, offset.z),
+        [offset] { return MeshData(shapes::sphere(layout::kBallRadius).move(offset)); });
     return object.add<MeshRenderer>(ball, ghostMaterial(color));
 }
 

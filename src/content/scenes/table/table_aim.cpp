@@ -111,8 +111,9 @@ void addLines(Object& root, RayCastReflection& guide) {
 void addSpinZones(Object& face) {
     constexpr float kDeadZone = 40;
     constexpr float kQuarter = 2 * kSpinTravel;
-    addTrigger<BoxCollider>(addMarked(face, "Zone", -kForward, tags::kCenterSpin, kIgnoreCastsLayer),
-                            Vec3(kDeadZone, kDeadZone, 1));
+    addTrigger<BoxCollider>(
+        addMarked(face, "Zone", -kForward, tags::kCenterSpin, kIgnoreCastsLayer),
+        Vec3(kDeadZone, kDeadZone, 1));
     const std::pair<std::string_view, Vec3> zones[] = {{tags::kLeftSpin, -kRight},
                                                        {tags::kRightSpin, kRight},
                                                        {tags::kTopSpin, kUp},

@@ -143,7 +143,8 @@ void addBalls(Scene& scene, TableParts& parts, std::vector<Ref<Object>> pocketMa
     std::vector<art::BallPlace> places = art::ballsSetUp(kRackRadius);
     std::ranges::sort(places, {}, &art::BallPlace::number);
     for (const auto& [number, spot] : places) {
-        if (number > 0) parts.balls[number - 1] = addObjectBall(scene, *parts.cueBall, number, spot);
+        if (number > 0)
+            parts.balls[number - 1] = addObjectBall(scene, *parts.cueBall, number, spot);
     }
     parts.computer = addComputer(parts, std::move(pocketMarkers));
     addDee(scene, parts);

@@ -43,7 +43,8 @@ Object& addWall(Object& parent, std::string name, const Cushion& line, float set
     return wall;
 }
 
-void addCushion(Object& parent, std::string name, const Cushion& cushion, float setBack, int layer) {
+void addCushion(Object& parent, std::string name, const Cushion& cushion, float setBack,
+                int layer) {
     addWall(parent, std::move(name), cushion, setBack, layer).tag = tags::kCushion;
     for (const Vec3 center : cushion.jawCenters()) {
         addMarked(parent, "Jaw", atHeight(center, kWallMiddle), tags::kCushion, layer)
@@ -93,7 +94,8 @@ Collider& addDrop(Object& pockets, const PocketHole& hole) {
                                kIgnoreCastsLayer);
     sensor.add<Pocket>();
 
-    Object& net = addMarked(pockets, "Net", atHeight(hole.center, kWallFoot), {}, kIgnoreCastsLayer);
+    Object& net =
+        addMarked(pockets, "Net", atHeight(hole.center, kWallFoot), {}, kIgnoreCastsLayer);
     addTrigger<CylinderCollider>(net, hole.radius, 0.1F);
     net.add<_PushToPocket>();
     return addTrigger<CylinderCollider>(sensor, radius, kDepth);
