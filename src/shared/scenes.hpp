@@ -53,6 +53,8 @@ inline constexpr std::string_view MPWifiMenu = "MPWifiMenu";
 inline constexpr std::string_view BoosterMenuIngame = "BoosterMenuIngame";
 
 // The revolver game, whose list has a MainMenu of its own.
+inline constexpr std::string_view RevolverSplash = "Splash";
+inline constexpr std::string_view RevolverRelay = "Loading";
 inline constexpr std::string_view Dustwheel = "Dustwheel";
 inline constexpr std::string_view RiriviVizeZor = "Ririvi Vize-Zor";
 inline constexpr std::string_view Multiplayer = "Multiplayer";

@@ -119,7 +119,8 @@ void RevolverMode::fire(int chamber) {
     }
 }
 
-void RevolverMode::showFlash(float backdropSeconds, float flashSeconds, std::function<void()> then) {
+void RevolverMode::showFlash(float backdropSeconds, float flashSeconds,
+                             std::function<void()> then) {
     FlashObject->setActive(true);
     FlashBg->setActive(true);
     after(backdropSeconds, [this] { FlashBg->setActive(false); });

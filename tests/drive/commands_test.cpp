@@ -62,7 +62,8 @@ TEST_F(Commands, PressAndSlideAreRealTouches) {
 TEST_F(Commands, SettingsKeepTheirKindOverARestartAndComponentsHearOfPauseAndQuit) {
     const std::pair<const char*, json> cases[] = {
         {"7", 7}, {"0.5", 0.5}, {"word", "word"}, {R"("7")", "7"}, {R"("a \" b")", "a \" b"}};
-    for (std::size_t i = 0; i < std::size(cases); ++i) run(fmt::format("set k{} {}", i, cases[i].first));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        run(fmt::format("set k{} {}", i, cases[i].first));
     run("focus lost");
     run("restart");
 
@@ -75,10 +76,10 @@ TEST_F(Commands, SettingsKeepTheirKindOverARestartAndComponentsHearOfPauseAndQui
 }
 
 TEST_F(Commands, ABadLineIsAnsweredWithAnError) {
-    for (const char* line :
-         {"", "dance", "wait", "wait -1", "wait soon", "load Nowhere", "press OnPick 3",
-          "slide Nothing 1", "set k 99999999999", "set k [1]", "set k \"open", "touch sideways 1 1",
-          "place Panel 1e99 0 0", "object \xFF", "network fast", "screenshot /no/such/folder.png"}) {
+    for (const char* line : {"", "dance", "wait", "wait -1", "wait soon", "load Nowhere",
+                             "press OnPick 3", "slide Nothing 1", "set k 99999999999", "set k [1]",
+                             "set k \"open", "touch sideways 1 1", "place Panel 1e99 0 0",
+                             "object \xFF", "network fast", "screenshot /no/such/folder.png"}) {
         const json answer = run(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_NE(answer["error"], "") << line;

@@ -24,7 +24,8 @@ Texture drawing(const std::string& file, int width, const Blanks& blanks = {}) {
     std::string name = "revolver/" + file;
     for (const auto& [blank, value] : blanks) name += ' ' + value;
     return Texture::named(name, [=] {
-        return Bitmap::fromSvg(fillIn(readAsset("art/revolver/" + file + ".svg"), blanks), width, 0);
+        return Bitmap::fromSvg(fillIn(readAsset("art/revolver/" + file + ".svg"), blanks), width,
+                               0);
     });
 }
 
@@ -122,7 +123,8 @@ Texture town(int hour) {
 
 Texture host(Mood mood) {
     // The more he frets, the paler he gets and the higher his hat jumps.
-    constexpr std::array<std::uint32_t, 5> kSkin = {0xF2B98C, 0xF2C29C, 0xF0D6BC, 0xCFDDB4, 0xF2B98C};
+    constexpr std::array<std::uint32_t, 5> kSkin = {0xF2B98C, 0xF2C29C, 0xF0D6BC, 0xCFDDB4,
+                                                    0xF2B98C};
     constexpr std::array<int, 5> kHatDrop = {0, -2, -8, -18, 18};
     const auto index = static_cast<std::size_t>(mood);
     return drawing("host", 600,

@@ -91,9 +91,18 @@ const std::array<Clip, 5> Misses = {{{"RevolverMiss1", miss<52>},
                                      {"RevolverMiss5", miss<59>}}};
 
 const std::array<Clip, 3> Moods = {{
-    {"RevolverWorried", [] { return strum({52, 51}, 0.25F); }},
-    {"RevolverScared", [] { return strum({52, 58, 52, 58}, 0.14F); }},
-    {"RevolverFrantic", [] { return strum({64, 65, 64, 65, 70, 71, 70, 71}, 0.07F); }},
+    {"RevolverWorried",
+     [] {
+         return strum({52, 51}, 0.25F);
+     }},
+    {"RevolverScared",
+     [] {
+         return strum({52, 58, 52, 58}, 0.14F);
+     }},
+    {"RevolverFrantic",
+     [] {
+         return strum({64, 65, 64, 65, 70, 71, 70, 71}, 0.07F);
+     }},
 }};
 
 }  // namespace snooker::sounds::western

@@ -2,7 +2,9 @@
 
 #include "content/scenes/menus/menu_scenes.hpp"
 #include "content/scenes/online/online_scenes.hpp"
+#include "content/scenes/revolver/revolver_scenes.hpp"
 #include "content/scenes/table/table_scene.hpp"
+#include "shared/scenes.hpp"
 
 namespace snooker {
 
@@ -15,8 +17,13 @@ SceneList snookerScenes() {
 }
 
 SceneList revolverScenes() {
-    SceneList list;
-    return list;
+    return {{scenes::RevolverSplash, saloon::buildSplash, 0},
+            {scenes::MainMenu, saloon::buildMenu},
+            {scenes::RevolverRelay, saloon::buildRelay},
+            {scenes::Dustwheel, saloon::buildLevelMode},
+            {scenes::RiriviVizeZor, saloon::buildEndlessMode},
+            {scenes::Multiplayer, saloon::buildUnavailableMode},
+            {scenes::MultiplayerWiFiMode, saloon::buildUnavailableMode}};
 }
 
 }  // namespace snooker

@@ -30,6 +30,7 @@ inline constexpr Icon Flag{0xE153};
 inline constexpr Icon Forward{0xE5C8};
 inline constexpr Icon Gift{0xE8F6};
 inline constexpr Icon Globe{0xE80B};
+inline constexpr Icon Hands{0xEBE5};
 inline constexpr Icon Help{0xE887};
 inline constexpr Icon Home{0xE88A};
 inline constexpr Icon Info{0xE88E};

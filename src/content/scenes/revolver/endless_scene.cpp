@@ -20,16 +20,16 @@ void addDisplay(Object& hud, ArcadeManager& game) {
 
     game.Status = label(hud, "Status", "", Poster.sized(48).colored(Gold).spaced(0),
                         at::bottom({60, 44}, {720, 72}));
-    game.Status->object().add<Animator>().add(
-        "StatusAnim", {{{.scale = 2.2F, .opacity = 0},
-                        {.time = 0.5F, .ease = Ease::In},
-                        {.time = 0.6F, .scale = 1.08F},
-                        {.time = 0.75F}}});
+    game.Status->object().add<Animator>().add("StatusAnim", {{{.scale = 2.2F, .opacity = 0},
+                                                              {.time = 0.5F, .ease = Ease::In},
+                                                              {.time = 0.6F, .scale = 1.08F},
+                                                              {.time = 0.75F}}});
 }
 
 void addHelp(Object& root, ArcadeManager& game) {
     const Board help = board(root, "Help", "ENDLESS", {760, 400});
-    Object& lines = widgets::column(help.body, "Lines", at::fill({0, 12, 0, -80}), 12, Align::Center);
+    Object& lines =
+        widgets::column(help.body, "Lines", at::fill({0, 12, 0, -80}), 12, Align::Center);
     const std::pair<Icon, const char*> steps[] = {
         {icons::Target, "Put the bullet in any chamber, then close the cylinder."},
         {icons::Refresh, "Tap the cylinder to spin it, whenever you like."},

@@ -14,7 +14,8 @@ void buildSplash(Scene& scene) {
 
 void buildRelay(Scene& scene) {
     Object& root = street(scene, 2).root;
-    Image& star = widgets::picture(root, "Star", art::western::badge(3), at::center({0, 170}, {170, 170}));
+    Image& star =
+        widgets::picture(root, "Star", art::western::badge(3), at::center({0, 170}, {170, 170}));
     widgets::enterWith(star.object(), {{{}, {.time = 0.3F, .turn = {0, 0, -60}}}, true});
     root.add<LoadingText>().LoadingNumber =
         counter(root, "LOADING", "0", at::center({0, 10}, {200, 84}));
@@ -25,7 +26,8 @@ void buildUnavailableMode(Scene& scene) {
                                "Games against other players are not available.");
     auto& exit = panel.root.add<DeadEnd>();
     exit.BtnClick = sounds::Button;
-    button(panel.buttons, "BACK TO THE MENU", HANDLER(exit, OnMenuClick), RedLook, at::size(360, 0));
+    button(panel.buttons, "BACK TO THE MENU", HANDLER(exit, OnMenuClick), RedLook,
+           at::size(360, 0));
     panel.root.setActive(true);
 }
 

@@ -35,7 +35,8 @@ private:
 
     void onFrame() override {
         if (cylinder->texture == rolling) {
-            speed_ = speed_ == 0 ? kFlickSpeed : moveTowards(speed_, kLeastSpeed, kSlowing * deltaTime());
+            speed_ = speed_ == 0 ? kFlickSpeed
+                                 : moveTowards(speed_, kLeastSpeed, kSlowing * deltaTime());
             angle_ = std::fmod(angle_ + speed_ * deltaTime(), kPitch);
         } else {  // On to the next notch.
             speed_ = 0;
@@ -68,7 +69,8 @@ Image& addCylinder(Object& gun, int number, const Handler& spin) {
     auto& turning = cylinder.add<TurningFlutes>();
     turning.cylinder = image;
     turning.rolling = pictures::cylinder(number, pictures::Cylinder::Rolling);
-    const Look flute = Look{.fill = pictures::fluteColor(number), .radius = kRound}.bordered(Outline, 3);
+    const Look flute =
+        Look{.fill = pictures::fluteColor(number), .radius = kRound}.bordered(Outline, 3);
     for (int i = 0; i < 4; ++i) {
         turning.flutes.emplace_back(
             shape(cylinder, "Flute", flute, at::center({18, 0}, {82, 30})).object());
@@ -77,10 +79,10 @@ Image& addCylinder(Object& gun, int number, const Handler& spin) {
 }
 
 void addGun(Object& parent, RevolverMode& mode, int number, const GunHandlers& handlers) {
-    Object& gun = hidden(picture(parent, fmt::format("Gun{}", number),
-                                 pictures::gunWithoutCylinder(number),
-                                 at::center(kGunCenter, kGunSize)))
-                      .object();
+    Object& gun =
+        hidden(picture(parent, fmt::format("Gun{}", number), pictures::gunWithoutCylinder(number),
+                       at::center(kGunCenter, kGunSize)))
+            .object();
     widgets::blankButton(gun, handlers.pull, {.fill = Paper.withAlpha(0.14F), .radius = kRound},
                          at::center(kTriggerCenter - kGunCenter, {132, 112}));
     Image& cylinder = addCylinder(gun, number, handlers.spin);
@@ -97,9 +99,10 @@ void addOpenCylinder(Object& parent, RevolverMode& mode, const GunHandlers& hand
         return Look{.fill = Color::hex(top), .fillEnd = Color::hex(bottom), .radius = kRound}
             .bordered(Outline, 4);
     };
-    Object& face = hidden(shape(parent, "OpenCylinder", round(0xC3CBD1, 0x7B8791).bordered(Outline, 6),
-                                at::center(kTopChamberCenter - Vec2(0, kChamberCircle), {310, 310})))
-                       .object();
+    Object& face =
+        hidden(shape(parent, "OpenCylinder", round(0xC3CBD1, 0x7B8791).bordered(Outline, 6),
+                     at::center(kTopChamberCenter - Vec2(0, kChamberCircle), {310, 310})))
+            .object();
     widgets::enterWith(face, {{{.turn = {0, 0, 90}, .scale = 0.3F, .opacity = 0},
                                {.time = 0.35F, .ease = Ease::Out}}})
         .add("RollerBoxOutAnim", {{{},
@@ -117,7 +120,8 @@ void addOpenCylinder(Object& parent, RevolverMode& mode, const GunHandlers& hand
         const Placement where =
             at::center(Vec2(std::sin(radians), std::cos(radians)) * kChamberCircle, {86, 86});
         mode.InsertedInActiveBullet.at(i) =
-            widgets::blankButton(face, handlers.load(i + 1), round(0x120A07, 0x3A2A24), where).object();
+            widgets::blankButton(face, handlers.load(i + 1), round(0x120A07, 0x3A2A24), where)
+                .object();
 
         Object& loaded = hidden(shape(face, "Bullet", round(0xF7D774, 0xC8962E), where)).object();
         shape(loaded, "Primer", round(0xE09A62, 0xB5683A), at::size(32, 32));
@@ -154,17 +158,19 @@ void addPausePanel(Object& root, RevolverMode& mode) {
 }  // namespace
 
 void addGuns(Object& parent, RevolverMode& mode, const GunHandlers& handlers) {
-    mode.FlashObject =
-        hidden(picture(parent, "Flash", pictures::muzzleFlash(), at::center({500, 136}, {260, 260})))
-            .object();
-    for (int number = 1; number <= revolver::kGuns; ++number) addGun(parent, mode, number, handlers);
+    mode.FlashObject = hidden(picture(parent, "Flash", pictures::muzzleFlash(),
+                                      at::center({500, 136}, {260, 260})))
+                           .object();
+    for (int number = 1; number <= revolver::kGuns; ++number)
+        addGun(parent, mode, number, handlers);
     addOpenCylinder(parent, mode, handlers);
 }
 
 Supply addSupply(Object& parent, std::string caption, Handlers onClick, int slot) {
     const Vec2 offset = kLatchOffset + Vec2(0, 136 * slot);
-    Object& made = plate(parent, std::move(onClick), (slot == 0 ? RedLook : PlankLook).rounded(kRound),
-                         at::bottomRight(offset, {96, 96}));
+    Object& made =
+        plate(parent, std::move(onClick), (slot == 0 ? RedLook : PlankLook).rounded(kRound),
+              at::bottomRight(offset, {96, 96}));
     made.get<Animator>().add("FreeSpinScal", {{{},
                                                {.time = 0.15F, .scale = 1.25F},
                                                {.time = 0.3F},
@@ -173,7 +179,8 @@ Supply addSupply(Object& parent, std::string caption, Handlers onClick, int slot
     label(made, "Caption", std::move(caption), Caption, at::bottom({0, -28}, {150, 20}));
     Object& tag =
         shape(made, "Tag", WoodLook.rounded(kRound), at::topLeft({-30, -6}, {60, 34})).object();
-    return {made, label(tag, "Count", "0", Caption.sized(17).spaced(0), at::fill(Insets::axes(6, 0)))};
+    return {made,
+            label(tag, "Count", "0", Caption.sized(17).spaced(0), at::fill(Insets::axes(6, 0)))};
 }
 
 Object& addSupplies(Object& parent, RevolverMode& mode, const GunHandlers& handlers) {
@@ -190,10 +197,12 @@ Object& addSupplies(Object& parent, RevolverMode& mode, const GunHandlers& handl
 }
 
 void addOverlays(Object& root, RevolverMode& mode) {
-    Object& alert = hidden(shape(root, "Alert", WoodLook, at::bottom({100, 28}, {720, 130}))).object();
+    Object& alert =
+        hidden(shape(root, "Alert", WoodLook, at::bottom({100, 28}, {720, 130}))).object();
     widgets::enterWith(alert, widgets::clips::popIn());
     mode.FreeSpinAndChammsgBox = alert;
-    mode.Alertmsg = label(alert, "Text", "", Prose.shadowed(Outline), at::fill(Insets::axes(24, 12)));
+    mode.Alertmsg =
+        label(alert, "Text", "", Prose.shadowed(Outline), at::fill(Insets::axes(24, 12)));
     mode.FlashBg = hidden(shape(root, "FlashBg", {.fill = Color::hex(0xFFF3C0, 0.8F)})).object();
     addPausePanel(root, mode);
 

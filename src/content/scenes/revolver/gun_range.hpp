@@ -17,10 +17,10 @@ struct GunHandlers {
 };
 
 // Where things lie on the screen, for the tutorial's pointers.
-inline constexpr Vec2 kCylinderCenter{-19, 102};   ///< From the middle.
-inline constexpr Vec2 kTriggerCenter{-52, -28};    ///< From the middle.
+inline constexpr Vec2 kCylinderCenter{-19, 102};    ///< From the middle.
+inline constexpr Vec2 kTriggerCenter{-52, -28};     ///< From the middle.
 inline constexpr Vec2 kTopChamberCenter{270, -28};  ///< From the middle.
-inline constexpr Vec2 kLatchOffset{32, 44};        ///< From the bottom right corner.
+inline constexpr Vec2 kLatchOffset{32, 44};         ///< From the bottom right corner.
 inline constexpr Vec2 kHostSize{280, 336};
 
 /// The three guns, the open cylinder and the flash.

@@ -18,7 +18,8 @@ namespace clips = widgets::clips;
 void addHost(Object& root, GamaPlayManager& game) {
     const Placement where = at::bottomLeft({8, -6}, kHostSize);
     game.Character_WaitImage =
-        hidden(picture(root, "WaitingHost", pictures::host(pictures::Mood::Dozing), where)).object();
+        hidden(picture(root, "WaitingHost", pictures::host(pictures::Mood::Dozing), where))
+            .object();
     widgets::enterWith(*game.Character_WaitImage, clips::slideIn({0, -40}));
 
     game.Character_Image =
@@ -34,9 +35,9 @@ void addHost(Object& root, GamaPlayManager& game) {
     shape(speech, "Paper", PaperLook.rounded(20));
     speech.add<Animator>().add("ChMsgIn", clips::popIn()).add("ChMsgOut", clips::slideOut());
     game.Character_MsgBox = speech;
-    game.BulletInsertInfoMsg = label(speech, "Line", "",
-                                     Prose.colored(Outline).weighted(FontWeight::Bold).sized(24),
-                                     at::fill(Insets::axes(20, 10)));
+    game.BulletInsertInfoMsg =
+        label(speech, "Line", "", Prose.colored(Outline).weighted(FontWeight::Bold).sized(24),
+              at::fill(Insets::axes(20, 10)));
     game.BulletInsertInfoMsg->markup = true;
 }
 
@@ -55,7 +56,9 @@ void addDisplay(Object& root, GamaPlayManager& game) {
     for (int level = 1; level < revolver::kLevels; ++level) {
         game.BadgeStarSprite.push_back(pictures::badge(level));
     }
-    game.BadgeStar = hidden(picture(root, "Badge", pictures::badge(std::max(revolver::level() - 2, 1)), at::topRight({28, 16}, {104, 104})));
+    game.BadgeStar =
+        hidden(picture(root, "Badge", pictures::badge(std::max(revolver::level() - 2, 1)),
+                       at::topRight({28, 16}, {104, 104})));
     game.BadgeStar->object().add<Animator>().add(
         "BadgeAnimInGame",
         {{{.move = {-520, -260, 0}, .turn = {0, 0, 170}, .scale = 4, .opacity = 0},
@@ -68,7 +71,8 @@ void addTutorial(Object& root, GamaPlayManager& game) {
     Object& tutorial = hidden(group(root, "Tutorial"));
     game.Tutorial = tutorial;
     Object& paper = shape(tutorial, "Paper", PaperLook, at::top({0, 24}, {760, 72})).object();
-    game.TutorialMsgText = label(paper, "Line", "", Label.colored(Outline).shadowed(colors::Clear).spaced(0));
+    game.TutorialMsgText =
+        label(paper, "Line", "", Label.colored(Outline).shadowed(colors::Clear).spaced(0));
 
     // The hand's fingertip is this far from its middle.
     constexpr Vec2 kReach{6, -40};
@@ -93,9 +97,12 @@ void addCelebration(Object& root, GamaPlayManager& game) {
     rays.color.a = 0.45F;
     widgets::enterWith(rays.object(),
                        {{{}, {.time = 2, .turn = {0, 0, -40}, .ease = Ease::Linear}}, true});
-    game.LevelUpimage = picture(veil, "Badge", game.BadgeStarSprite.at(std::min(revolver::level(), revolver::kLevels - 1) - 1), at::center({0, 50}, {300, 300}));
-    widgets::enterWith(game.LevelUpimage->object(),
-                       {{{.turn = {0, 0, 120}, .scale = 0.05F}, {.time = 0.7F, .ease = Ease::Overshoot}}});
+    game.LevelUpimage =
+        picture(veil, "Badge",
+                game.BadgeStarSprite.at(std::min(revolver::level(), revolver::kLevels - 1) - 1),
+                at::center({0, 50}, {300, 300}));
+    widgets::enterWith(game.LevelUpimage->object(), {{{.turn = {0, 0, 120}, .scale = 0.05F},
+                                                      {.time = 0.7F, .ease = Ease::Overshoot}}});
     label(veil, "Title", "YOU SURVIVED!", Poster.sized(64), at::center({0, -270}, {900, 80}));
     game.LevelUpAnimation = veil;
     game.ShreiffSprite = pictures::badge(revolver::kLevels);
@@ -104,7 +111,8 @@ void addCelebration(Object& root, GamaPlayManager& game) {
 void addResults(Object& root, GamaPlayManager& game) {
     const Board lost = board(root, "GameOver", "OUT OF LUCK");
     auto& over = lost.root.add<DWL_GameOver>();
-    picture(lost.body, "Host", pictures::host(pictures::Mood::Scared), at::left({80, -4}, {140, 168}));
+    picture(lost.body, "Host", pictures::host(pictures::Mood::Scared),
+            at::left({80, -4}, {140, 168}));
     over.level = counter(lost.body, "LEVEL", "", at::right({90, 0}, {180, 84}));
     button(lost.buttons, "QUIT", HANDLER(over, OnQuitClick), PlankLook);
     button(lost.buttons, "TRY AGAIN", HANDLER(over, OnClickReStart), RedLook);
@@ -114,7 +122,8 @@ void addResults(Object& root, GamaPlayManager& game) {
     auto& win = won.root.add<LevelWin>();
     picture(won.body, "Host", pictures::host(pictures::Mood::Calm), at::left({0, 0}, {190, 228}));
     win.WinMessagesText = label(won.body, "Message", "", Prose, at::fill({210, 0, 0, 64}));
-    win.Points = label(won.body, "Points", "", Label.sized(28).spaced(0), at::bottomBand(56, {210, 0, 0, 8}));
+    win.Points = label(won.body, "Points", "", Label.sized(28).spaced(0),
+                       at::bottomBand(56, {210, 0, 0, 8}));
     win.Points->markup = true;
     button(won.buttons, "NEXT", HANDLER(win, OnNextClick), RedLook, at::size(280, 0));
     game.LevelWin = won.root;
@@ -126,7 +135,8 @@ void buildLevelMode(Scene& scene) {
     const auto [root, town] = street(scene, 0);
     auto& game = root.add<GamaPlayManager>();
     game.BgImage = town;
-    for (int hour = 0; hour < revolver::kLevels; ++hour) game.BgSprite.push_back(pictures::town(hour));
+    for (int hour = 0; hour < revolver::kLevels; ++hour)
+        game.BgSprite.push_back(pictures::town(hour));
     game.BadgeAllot = sounds::western::Badge;
     game.shootMisSound.assign(sounds::western::Misses.begin(), sounds::western::Misses.end());
 

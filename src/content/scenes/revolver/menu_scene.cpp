@@ -1,7 +1,7 @@
 #include "content/art/sounds.hpp"
 #include "content/scenes/revolver/revolver_scenes.hpp"
 #include "content/scenes/revolver/saloon.hpp"
-#include "online/ads/tap_to_menu_room.hpp"
+#include "online/ads/service_hooks.hpp"
 #include "sidegames/revolver_choices.hpp"
 #include "sidegames/revolver_menu.hpp"
 
@@ -30,14 +30,18 @@ Step step(Object& parent, const std::string& title, Handlers onBack) {
 
 Object& card(const Step& on, std::string title, std::string detail, Handlers onClick) {
     Object& made = plate(on.cards, std::move(onClick), WoodLook, at::size(330, 0));
-    label(made, "Title", std::move(title), Poster.sized(30).colored(Gold), at::bottomBand(44, {16, 0, 16, 90}));
-    label(made, "Detail", std::move(detail), Prose.sized(18).atTop(), at::bottomBand(66, {24, 0, 24, 18}));
+    label(made, "Title", std::move(title), Poster.sized(30).colored(Gold),
+          at::bottomBand(44, {16, 0, 16, 90}));
+    label(made, "Detail", std::move(detail), Prose.sized(18).atTop(),
+          at::bottomBand(66, {24, 0, 24, 18}));
     return made;
 }
 
-Object& card(const Step& on, const Texture& shown, std::string title, std::string detail, Handlers onClick) {
+Object& card(const Step& on, const Texture& shown, std::string title, std::string detail,
+             Handlers onClick) {
     Object& made = card(on, std::move(title), std::move(detail), std::move(onClick));
-    Object& paper = widgets::shape(made, "Paper", PaperLook, at::topBand(172, Insets::all(18))).object();
+    Object& paper =
+        widgets::shape(made, "Paper", PaperLook, at::topBand(172, Insets::all(18))).object();
     picture(paper, "Picture", shown, at::fill(14)).fit = Image::Fit::Contain;
     return made;
 }
@@ -49,7 +53,8 @@ Object& card(const Step& on, Icon glyph, std::string title, std::string detail, 
 }
 
 /// A board that says one thing, and leads back.
-Object& deadEnd(Object& root, const std::string& title, std::string message, Ref<Object> back = nullptr) {
+Object& deadEnd(Object& root, const std::string& title, std::string message,
+                Ref<Object> back = nullptr) {
     const Board panel = notice(root, title, title, std::move(message));
     auto& exit = panel.root.add<DeadEnd>();
     exit.back = std::move(back);
@@ -63,10 +68,12 @@ void addMainPanel(Object& root, MainMenuScript& menu) {
     menu.mainMenuPanel = panel;
     widgets::enterWith(panel, widgets::clips::slideIn());
     logo(panel, at::center({0, 180}, {640, 260}));
-    picture(panel, "Host", pictures::host(pictures::Mood::Calm), at::bottomLeft({8, -6}, {280, 336}));
+    picture(panel, "Host", pictures::host(pictures::Mood::Calm),
+            at::bottomLeft({8, -6}, {280, 336}));
     cornerButton(panel, icons::Close, HANDLER(menu, QuitGame));
 
-    menu.playBtn = button(panel, "PLAY", HANDLER(menu, PlaySelected), RedLook, at::center({0, -50}, {360, 96}));
+    menu.playBtn = button(panel, "PLAY", HANDLER(menu, PlaySelected), RedLook,
+                          at::center({0, -50}, {360, 96}));
     menu.playBtn->findInChildren<Text>()->style = Poster;
     Object& more = widgets::row(panel, "More", at::center({0, -170}, {680, 64}));
     menu.profileBtn = button(more, "PROFILE", HANDLER(menu, ProfileMenu), PlankLook);
@@ -79,21 +86,30 @@ void addSinglePlayerSteps(Object& root, MainMenuScript& menu) {
     const Step players = step(root, "WHO'S PLAYING?", HANDLER(menu, BackButtonMenuSelec));
     menu.menuModePanel = menu.singleOrMulti = players.root;
     menu.BackBtnMenusel = players.back;
-    menu.SinglePlayerBtn = card(players, icons::Person, "SINGLE PLAYER", "Just you and your luck", HANDLER(menu, MenuSelected, 1));
-    menu.MultiPlayerBtn = card(players, icons::People, "MULTIPLAYER", "Over Wi-Fi, for 100 coins", HANDLER(menu, Multiplayer));
+    menu.SinglePlayerBtn = card(players, icons::Person, "SINGLE PLAYER", "Just you and your luck",
+                                HANDLER(menu, MenuSelected, 1));
+    menu.MultiPlayerBtn = card(players, icons::People, "MULTIPLAYER", "Over Wi-Fi, for 100 coins",
+                               HANDLER(menu, Multiplayer));
 
     const Step modes = step(root, "PICK A GAME", HANDLER(menu, BackButtonModeSelec));
     menu.gameModePanel = modes.root;
     menu.BackBtnModesel = modes.back;
-    menu.ChallengeSel = card(modes, pictures::badge(5), "CHALLENGE", "Five levels, up to the sheriff's badge", HANDLER(menu, ModeSelected, revolver::Challenge));
-    menu.EndlessSel = card(modes, pictures::cartridge(), "ENDLESS", "One bullet. How long does your nerve hold?", HANDLER(menu, ModeSelected, revolver::Endless));
-    menu.RapidSel = card(modes, icons::Bolt, "RAPID", "Against other players", HANDLER(menu, ModeSelected, revolver::Rapid));
+    menu.ChallengeSel =
+        card(modes, pictures::badge(5), "CHALLENGE", "Five levels, up to the sheriff's badge",
+             HANDLER(menu, ModeSelected, revolver::Challenge));
+    menu.EndlessSel =
+        card(modes, pictures::cartridge(), "ENDLESS", "One bullet. How long does your nerve hold?",
+             HANDLER(menu, ModeSelected, revolver::Endless));
+    menu.RapidSel = card(modes, icons::Bolt, "RAPID", "Against other players",
+                         HANDLER(menu, ModeSelected, revolver::Rapid));
 
     const Step hands = step(root, "HOW DO YOU HOLD IT?", HANDLER(menu, BackButtonHandSel));
     menu.handSelectionPanel = hands.root;
     menu.BackBtnHandSel = hands.back;
-    menu.Hand1Sel = card(hands, icons::Touch, "ONE HAND", "Like a gunslinger", HANDLER(menu, HandSelected, 1));
-    menu.Hand2Sel = card(hands, icons::Hands, "TWO HANDS", "Nice and steady", HANDLER(menu, HandSelected, 2));
+    menu.Hand1Sel =
+        card(hands, icons::Touch, "ONE HAND", "Like a gunslinger", HANDLER(menu, HandSelected, 1));
+    menu.Hand2Sel =
+        card(hands, icons::Hands, "TWO HANDS", "Nice and steady", HANDLER(menu, HandSelected, 2));
 
     const Step guns = step(root, "CHOOSE YOUR IRON", HANDLER(menu, BackButtonWeapomSel));
     menu.weaponSelection = guns.root;
@@ -111,7 +127,8 @@ void addSinglePlayerSteps(Object& root, MainMenuScript& menu) {
                                "Load one bullet for each level, then spin and pull six times. "
                                "Survive all five levels to take the sheriff's badge.");
     menu.Confirmation = rules.root;
-    menu.ConfirmOkBtn = button(rules.buttons, "OK", HANDLER(menu, OkBtnClick), RedLook, at::size(280, 0));
+    menu.ConfirmOkBtn =
+        button(rules.buttons, "OK", HANDLER(menu, OkBtnClick), RedLook, at::size(280, 0));
 }
 
 void addMultiplayerSteps(Object& root, MainMenuScript& menu) {
@@ -121,15 +138,19 @@ void addMultiplayerSteps(Object& root, MainMenuScript& menu) {
     menu.HostBtn = card(roles, icons::Wifi, "HOST", "Start a game", HANDLER(menu, Host));
     menu.JoinBtn = card(roles, icons::AddPerson, "JOIN", "Find a game", HANDLER(menu, Join));
 
-    const Board info = notice(root, "MultiInfo", "MULTIPLAYER", "All players must be on the same Wi-Fi network.");
+    const Board info =
+        notice(root, "MultiInfo", "MULTIPLAYER", "All players must be on the same Wi-Fi network.");
     menu.multiInfo = info.root;
     menu.backBtnMulti = button(info.buttons, "BACK", HANDLER(menu, backBtnMultiPlayer), PlankLook);
     menu.OkBtnMulti = button(info.buttons, "OK", HANDLER(menu, OkBtnMultiPlayer), RedLook);
 
-    const Board broke = notice(root, "NoCoins", "EMPTY POCKETS", "You need 100 coins to play against others.");
+    const Board broke =
+        notice(root, "NoCoins", "EMPTY POCKETS", "You need 100 coins to play against others.");
     menu.noCoinsForMulti = menu.noCoinsPanel = broke.root;
-    menu.BuyCoinBtnMulti = button(broke.buttons, "SHOP", HANDLER(menu, BuyCoinBtnMultiPlayer), PlankLook);
-    menu.NoThanksBtnMulti = button(broke.buttons, "NO THANKS", HANDLER(menu, NoThanksBtnMultiPlayer), RedLook);
+    menu.BuyCoinBtnMulti =
+        button(broke.buttons, "SHOP", HANDLER(menu, BuyCoinBtnMultiPlayer), PlankLook);
+    menu.NoThanksBtnMulti =
+        button(broke.buttons, "NO THANKS", HANDLER(menu, NoThanksBtnMultiPlayer), RedLook);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ Object& logo(Object& parent, const Placement& where) {
 Object& plate(Object& parent, Handlers onClick, const Look& look, const Placement& where) {
     Object& made = widgets::blankButton(parent, std::move(onClick), look, where).object();
     made.add<Animator>().add(
-        "BtnClick", {{{}, {.time = 0.1F, .scale = 0.92F}, {.time = 0.35F, .ease = Ease::Overshoot}}});
+        "BtnClick",
+        {{{}, {.time = 0.1F, .scale = 0.92F}, {.time = 0.35F, .ease = Ease::Overshoot}}});
     return made;
 }
 
@@ -44,14 +45,15 @@ Object& cornerButton(Object& parent, Icon glyph, Handlers onClick) {
 
 Board board(Object& parent, std::string name, std::string title, Vec2 size) {
     Object& root =
-        widgets::hidden(shape(parent, std::move(name), {.fill = Outline.withAlpha(0.55F)})).object();
+        widgets::hidden(shape(parent, std::move(name), {.fill = Outline.withAlpha(0.55F)}))
+            .object();
     root.get<Widget>().blocksTouches = true;
     widgets::enterWith(root, widgets::clips::slideIn());
 
     Object& wood = shape(root, "Board", WoodLook, at::center({0, -16}, size)).object();
     widgets::enterWith(wood, widgets::clips::popIn());
-    shape(wood, "Inlay",
-          Look{.fill = colors::Clear, .radius = 6}.bordered(Gold.withAlpha(0.4F), 2), at::fill(14));
+    shape(wood, "Inlay", Look{.fill = colors::Clear, .radius = 6}.bordered(Gold.withAlpha(0.4F), 2),
+          at::fill(14));
     Object& sign = shape(wood, "Sign", RedLook, at::top({0, -32}, {size.x - 160, 76})).object();
     label(sign, "Title", std::move(title), Poster.sized(36), at::fill(Insets::axes(16, 0)));
     return {root, group(wood, "Body", at::fill({40, 64, 40, 120})),
@@ -66,7 +68,8 @@ Board notice(Object& parent, std::string name, std::string title, std::string me
 
 Text& counter(Object& parent, std::string caption, std::string figure, const Placement& where) {
     Object& made = shape(parent, caption + " counter", WoodLook, where).object();
-    label(made, "Caption", std::move(caption), Caption.colored(Gold), at::topBand(20, {8, 9, 8, 0}));
+    label(made, "Caption", std::move(caption), Caption.colored(Gold),
+          at::topBand(20, {8, 9, 8, 0}));
     return label(made, "Figure", std::move(figure), Poster.sized(32).spaced(0).shrinking(14),
                  at::fill({8, 26, 8, 6}));
 }

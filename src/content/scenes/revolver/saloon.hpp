@@ -10,12 +10,17 @@ inline constexpr Color Outline = Color::hex(0x24140E);
 inline constexpr Color Paper = Color::hex(0xFBEFD2);
 inline constexpr Color Gold = Color::hex(0xF7C548);
 
-inline constexpr TextStyle Poster = TextStyle{
-    .size = 44, .weight = FontWeight::ExtraBold, .color = Paper, .align = Align::Center,
-    .letterSpacing = 3, .leastSize = 20, .shadow = Outline};
+inline constexpr TextStyle Poster = TextStyle{.size = 44,
+                                              .weight = FontWeight::ExtraBold,
+                                              .color = Paper,
+                                              .align = Align::Center,
+                                              .letterSpacing = 3,
+                                              .leastSize = 20,
+                                              .shadow = Outline};
 inline constexpr TextStyle Label = Poster.sized(24).spaced(1.5F).shrinking(14);
 inline constexpr TextStyle Caption = Poster.sized(14).spaced(1.2F).shrinking(10);
-inline constexpr TextStyle Prose = theme::Lead.sized(22).centered().wrapped().shrinking(14).colored(Paper);
+inline constexpr TextStyle Prose =
+    theme::Lead.sized(22).centered().wrapped().shrinking(14).colored(Paper);
 
 inline constexpr Look WoodLook{.fill = Color::hex(0x5E321D),
                                .fillEnd = Color::hex(0x452213),

@@ -1,0 +1,83 @@
+// The real program, started as a player starts it.
+#include "drive/temporary_folder.hpp"
+#include "support/played_game.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace snooker::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string output;
+    };
+
+    /// Runs a shell script in the test's folder, in which `$game` starts the game.
+    Outcome run(const std::string& script) {
+        std::ofstream(folder.path() + "/script") << script;
+        const std::string command = fmt::format(
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+            "game='{}' XDG_DATA_HOME=\"$PWD\" bash script 2>&1",
+            folder.path(), (fs::canonical("/proc/self/exe").parent_path() / "snooker").string());
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string output;
+        for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+        return {WEXITSTATUS(pclose(pipe)), output};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Program, WhatKeepsItFromStartingIsOneClearLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"$game --colour green", "--colour"},
+        {"$game --game darts", "darts"},
+        {"$game --size 1280", "WxH"},
+        {"$game --scene Nowhere", "there is no scene \"Nowhere\""},
+        {"echo '{\"leaderboard\":' > bad.json; $game --services bad.json", "not valid JSON"},
+        {"mkdir bin; cp $game bin; bin/snooker", "missing asset"},
+        {"touch file; $game --data-dir file/below", "file/below"},
+        {"$game", "no display"},
+    };
+    for (const auto& [script, expected] : cases) {
+        const Outcome outcome = run(script);
+        EXPECT_NE(outcome.exitCode, 0) << script;
+        EXPECT_THAT(outcome.output, HasSubstr(expected)) << script;
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+TEST_F(Program, AClickInTheRealWindowPressesAButton) {
+    // The revolver game's menu has Quit in its top left corner. The window fills the display.
+    std::ofstream(folder.path() + "/click") << R"(
+        timeout 120 $game --game revolver --scene MainMenu --size 640x360 &
+        while kill -0 $! 2>/dev/null; do xdotool mousemove 34 30 click 1; sleep 0.3; done
+        wait $!)";
+    const Outcome outcome = run("xvfb-run -a -s '-screen 0 640x360x24' bash click");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
+TEST_F(Program, ADamagedStoreIsToldOfOnTheScreen) {
+    const Options options{.engine = {.dataFolder = folder.path()}};
+    { const Store fresh(folder.path()); }
+    for (const auto& file : fs::directory_iterator(folder.path())) {
+        std::ofstream(file.path()) << std::string(4096, 'x');
+    }
+
+    Driver game(options);
+    game.wait(5);
+    EXPECT_TRUE(game.shows(store().notice()));
+    game.press("OnCloseNotice");
+    EXPECT_FALSE(game.isLoaded("LaunchNotice"));
+}
+
+}  // namespace
+}  // namespace snooker::test
