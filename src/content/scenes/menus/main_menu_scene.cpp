@@ -79,7 +79,7 @@ void addTabs(Object& side, Menu& menu) {
 
 void addSide(Object& screen, Menu& menu) {
     Object& side = group(screen, "Side", at::left({kMargin, -44}, {kColumnWidth, 560}));
-    label(side, "Title", "SNOOKER", theme::Title, at::topBand(80));
+    label(side, "Title", "SNOOKER", theme::Title.shadowed(), at::topBand(80));
     shape(side, "Rule", theme::AccentLook.rounded(kRound), at::topLeft({2, 80}, {96, 4}));
     addModes(side, menu);
     addTabs(side, menu);
@@ -132,8 +132,8 @@ void buildMainMenu(Scene& scene) {
 
     Object& screen = group(root, "Menu");
     shape(screen, "Shade",
-          {.fill = {0, 0, 0, 0.5F}, .fillEnd = colors::Clear, .gradient = Gradient::Rightward},
-          at::leftBand(640));
+          {.fill = {0, 0, 0, 0.78F}, .fillEnd = colors::Clear, .gradient = Gradient::Rightward},
+          at::leftBand(720));
     addLevelPlate(screen, menu);
     addCorner(screen, menu);
     addSide(screen, menu);
