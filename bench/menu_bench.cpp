@@ -2,6 +2,8 @@
 #include "drive/driver.hpp"
 #include "engine/core/world.hpp"
 #include "engine/runtime/display.hpp"
+#include "frontend/landing_panel.hpp"
+#include "shared/keys.hpp"
 #include "shared/scenes.hpp"
 
 #include <benchmark/benchmark.h>
@@ -23,17 +25,40 @@ void firstPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(game.picture());
     }
 }
-BENCHMARK(firstPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Removes the overlay, builds it anew and runs its first frame. Wanted: 50 ms.
-void loadOverlay(benchmark::State& state, std::string_view scene) {
-    Driver game(optionsFor(scene));
-    for (auto _ : state) game.load(scene);
+/// The first opening after a launch has shown the profiles, up to its first picture, which is drawn
+/// without the room. Wanted: 50 ms.
+void openOverlay(benchmark::State& state, std::string_view scene) {
+    std::optional<Driver> game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.emplace(optionsFor(scenes::MenuRoom));
+        store().set(keys::IsFirstProfile, 1);
+        LoadMain::HasShown = true;
+        store().set(keys::CurrentProfile, 1);
+        store().set(keys::CurrentCountry, 1);
+        game->wait(1);
+        game->picture();
+        state.ResumeTiming();
+        game->load(scene);
+        benchmark::DoNotOptimize(game->picture());
+    }
 }
-BENCHMARK_CAPTURE(loadOverlay, main, scenes::MainMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loadOverlay, profiles, scenes::ProfileMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loadOverlay, tables, scenes::SelectionMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loadOverlay, bracket, scenes::TournamentMenu)->Unit(benchmark::kMillisecond);
+
+void inMilliseconds(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(firstPicture)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(openOverlay, main, scenes::MainMenu)->Apply(inMilliseconds)->Iterations(5);
+BENCHMARK_CAPTURE(openOverlay, profiles, scenes::ProfileMenu)->Apply(inMilliseconds)->Iterations(5);
+BENCHMARK_CAPTURE(openOverlay, missions, scenes::MissionsMenu)
+    ->Apply(inMilliseconds)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(openOverlay, tables, scenes::SelectionMenu)->Apply(inMilliseconds)->Iterations(5);
+BENCHMARK_CAPTURE(openOverlay, bracket, scenes::TournamentMenu)
+    ->Apply(inMilliseconds)
+    ->Iterations(5);
 
 /// A whole frame without drawing, with some hundreds of widgets shown.
 void idleWidgets(benchmark::State& state) {
@@ -47,6 +72,7 @@ BENCHMARK(idleWidgets)->Unit(benchmark::kMicrosecond);
 /// The widgets of a scene alone. Reading the picture back waits for a batch of draws.
 void drawWidgets(benchmark::State& state, std::string_view scene) {
     Driver game(optionsFor(scene));
+    LoadMain::HasShown = true;
     game.wait(3);
     const Window window({.size = screen().pixels(), .offscreen = true});
     const Renderer renderer;
@@ -58,15 +84,9 @@ void drawWidgets(benchmark::State& state, std::string_view scene) {
         benchmark::DoNotOptimize(renderer.readPicture());
     }
 }
-BENCHMARK_CAPTURE(drawWidgets, table, scenes::GamePlay)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(drawWidgets, main, scenes::MainMenu)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(drawWidgets, missions, scenes::MissionsMenu)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(drawWidgets, table, scenes::GamePlay)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(drawWidgets, main, scenes::MainMenu)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(drawWidgets, missions, scenes::MissionsMenu)->Apply(inMilliseconds);
 
 }  // namespace
 }  // namespace snooker

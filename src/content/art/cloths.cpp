@@ -9,21 +9,20 @@ namespace {
 
 using namespace layout;
 
+struct Dye {
+    std::string_view name;
+    std::uint32_t rgb;
+};
+
 /// Each is dull enough for the ball nearest to it in colour to stand out.
-constexpr std::uint32_t kDyes[kClothCount] = {
-    0x238A40,  // Club green
-    0x1F6FA8,  // Tournament blue
-    0x702236,  // Burgundy
-    0x177F7C,  // Teal
-    0x5C3F8F,  // Violet
-    0xA3834D,  // Camel
-    0x627A2E,  // Olive
-    0x5F6A75,  // Slate
-    0x263A70,  // Midnight
+constexpr Dye kDyes[kClothCount] = {
+    {"Club green", 0x238A40}, {"Tournament blue", 0x1F6FA8}, {"Burgundy", 0x702236},
+    {"Teal", 0x177F7C},       {"Violet", 0x5C3F8F},          {"Camel", 0xA3834D},
+    {"Olive", 0x627A2E},      {"Slate", 0x5F6A75},           {"Midnight", 0x263A70},
 };
 
 Color dyeOf(int table) {
-    return Color::hex(kDyes[std::clamp(table, 1, kClothCount) - 1]);
+    return Color::hex(kDyes[std::clamp(table, 1, kClothCount) - 1].rgb);
 }
 
 std::string css(Color color) {
@@ -77,6 +76,10 @@ std::string svgTable(Color dye) {
 }
 
 }  // namespace
+
+std::string_view clothName(int table) {
+    return kDyes[std::clamp(table, 1, kClothCount) - 1].name;
+}
 
 Texture clothTexture(int table) {
     return tile(fmt::format("cloth {}", table), 256, 256, [dye = dyeOf(table)](Vec2 uv) {

@@ -10,6 +10,7 @@ namespace snooker::art {
 
 inline constexpr int kClothCount = 9;
 
+std::string_view clothName(int table);
 /// A main texture for the table's cloth material: a tile of the weave.
 Texture clothTexture(int table);
 /// All nine; table n is at index n - 1.

@@ -124,7 +124,8 @@ void Pen::draw(const Box& box) const {
     // A corner's arc keeps within 0.3 radii of the rectangle's corner, along both axes.
     const Rect inner =
         grown(box.rect, -(box.radius * 0.3F + box.borderWidth + box.blur + 2 * pixel));
-    if (inner.width * inner.height < kLargeInside * pixel * pixel || !isUpright()) {
+    const bool isLarge = inner.width * inner.height >= kLargeInside * pixel * pixel;
+    if (!isLarge || plain != Brush::Flat || !isUpright()) {
         drawPart(box, outer, edge);
         return;
     }

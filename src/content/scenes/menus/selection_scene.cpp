@@ -15,8 +15,8 @@ void addTables(const Page& page, SelectionManager& menu) {
                                    {300, 220}, Axis::Horizontal, 1, kGap);
     grid.items.get<Grid>().padding = Insets::axes(kGap, 0);
     for (int number = 1; number <= art::kClothCount; ++number) {
-        const Tile table =
-            tile(grid.items, fmt::format("Table {}", number), HANDLER(menu, OnTableClick, number));
+        const Tile table = tile(grid.items, fmt::format("{} · {}", number, art::clothName(number)),
+                                HANDLER(menu, OnTableClick, number));
         table.picture.texture = art::clothPreview(number);
         table.picture.fit = Image::Fit::Contain;
         menu.Table.push_back({table.object(),
