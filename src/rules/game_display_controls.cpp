@@ -100,7 +100,8 @@ Routine GUIManager::WaitForShoot() {
     _gameDef->cueBall->SetShoot(_cueStrength);
     isTakenShoot = false;
     co_await seconds(kCueResetDelay);
-    _gameDef->ResetCue();
+    // After a short shot the player may already have set the power of the next.
+    if (!_gameDef->cueBall->IsEnable) _gameDef->ResetCue();
 }
 
 void GUIManager::takeFoulShoot() {
@@ -145,6 +146,8 @@ void GUIManager::OnPressSpinButton() {
 }
 
 void GUIManager::chooseSideControl(bool swerve) {
+    // A swerve cannot move the dot up or down, so it must start from the middle.
+    if (swerve != isSwerveTaken) SpinSprite->Reset();
     isSpinTaken = !swerve;
     isSwerveTaken = swerve;
     SpinHighlight->setActive(!swerve);

@@ -181,6 +181,7 @@ void CueBall::chooseSpin(SPIN spin) {
 
 void CueBall::SwerveOn() {
     setSwerveMode(true);
+    lastUsedSpin = GuideSpin::None;
     rayCastLoop->resetSwerve();
 }
 
