@@ -1,5 +1,6 @@
 // What is said over the table: the opening of a frame, turns, fouls and achievements.
 #include "content/scenes/table/display_kit.hpp"
+#include "modes/achievement_banner.hpp"
 #include "rules/match_rules.hpp"
 
 namespace snooker::display {
@@ -119,7 +120,11 @@ void addAchievementPanel(const Site& site) {
     Object& plate = hidden(
         shape(site.canvas, "AchievementPanel", theme::PopupLook, at::bottom({0, 12}, {400, 68}))
             .object());
-    enterWith(plate, clips::slideIn({0, -40}));
+    plate.add<Animator>()
+        .add(AchBehaviour::kDownClip, clips::slideIn({0, -40}))
+        .add(AchBehaviour::kUpClip, clips::slideOut({0, -40}))
+        .realTime = true;
+    plate.add<AchBehaviour>();
     icon(plate, icons::Medal, 40, theme::Accent, at::leftBand(76));
     label(plate, "Caption", "MISSION COMPLETE", theme::Caption, at::fill({76, 0, 90, 28}));
     site.gui.AchievementLabel =
