@@ -54,7 +54,7 @@ void seat(int activePlayer, int tossPlayer) {
 void _GAMESTART_TRIGGER::onCreate() {
     if (isTrialMatch()) {
         Cuetutorial->setActive(true);
-        BlackBg->setActive(true);
+        BlackBg->setActive(!isOn(keys::isPowerTutFirst));  // Only that step takes it away.
     }
     if (isNetworkPlay()) hideSpareReds(kNetworkReds);
 }
@@ -214,9 +214,9 @@ void _GAMESTART_TRIGGER::holdBallsInD(bool hold) {
     for (const auto& ball : D_Balls) holdStill(*ball, hold);
 }
 
-/// In the trial match the cue ball shows the button itself, once it has been dragged.
+/// In the first trial match the cue ball shows the button itself, once it has been dragged.
 void _GAMESTART_TRIGGER::offerPlacing() {
-    if (!isTrialMatch()) BallPlaceButton->setActive(true);
+    if (!isTrialMatch() || isOn(keys::IsPlaceTutFirst)) BallPlaceButton->setActive(true);
 }
 
 void _GAMESTART_TRIGGER::showStartInfo() {

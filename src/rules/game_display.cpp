@@ -115,7 +115,8 @@ void GUIManager::setTurnTimer(float share) {
 }
 
 void GUIManager::OnStartGame() {
-    if (!isTrialMatch()) setAllowGUI(true);
+    // In the first trial match the controls come with the power hint.
+    if (!isTrialMatch() || isOn(keys::isCueTutFirst)) setAllowGUI(true);
     _isGameStarted = true;
 }
 

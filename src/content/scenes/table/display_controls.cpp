@@ -61,7 +61,7 @@ void addLeftPanel(const Site& site, Object& controls) {
 }
 
 Slider& addPowerSlider(Object& side) {
-    constexpr Look kFill{.fill = Color::hex(0xE8703F), .fillEnd = theme::Good, .radius = kRound};
+    constexpr Look kFill{.fill = Color::hex(0xF2B544), .fillEnd = theme::Good, .radius = kRound};
     constexpr Look kHandle{.fill = theme::Ink,
                            .radius = 9,
                            .shadow = {0, 0, 0, 0.5F},
@@ -108,7 +108,7 @@ void addCornerButtons(const Site& site, Object& controls) {
     GUIManager& gui = site.gui;
     Object& shoot = group(controls, "ShootPanel");
     enterWith(shoot, clips::slideIn());
-    gui.ShootButton = cornerButton(shoot, "SHOOT", HANDLER(gui, OnCueBallShoot)).object();
+    gui.ShootButton = mainButton(shoot, "SHOOT", HANDLER(gui, OnCueBallShoot), -250).object();
     // The opener hides the whole panel, which only a person's next turn brings back.
     gui.ShootPan = site.opener.ShootButton = site.parts.shootPanel = shoot;
 
@@ -135,10 +135,9 @@ void addEyeViewExit(const Site& site) {
 
 }  // namespace
 
-Button& cornerButton(Object& parent, std::string label, Handlers onClick) {
-    Object& corner = group(parent, "Corner", at::right({0, 0}, {160, kPanelHeight}));
-    Button& made = button(corner, {std::move(label), std::move(onClick), Kind::Accent},
-                          at::bottomRight({30, 60}, {100, 100}));
+Button& mainButton(Object& parent, std::string label, Handlers onClick, float level) {
+    Button& made = button(parent, {std::move(label), std::move(onClick), Kind::Accent},
+                          at::right({30, level}, {100, 100}));
     made.object().get<Image>().look.radius = kRound;
     made.object().findInChildren<Text>()->style.size = 19;
     return made;

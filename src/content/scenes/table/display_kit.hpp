@@ -36,8 +36,8 @@ void addResultPopups(const Site& site);
 void addPausePopups(const Site& site);
 void addAchievementPanel(const Site& site);
 
-/// The round accent button in the bottom right corner: SHOOT, or PLACE with the ball in hand.
-Button& cornerButton(Object& parent, std::string label, Handlers onClick);
+/// A round accent button at the right edge, `level` above the middle of the screen.
+Button& mainButton(Object& parent, std::string label, Handlers onClick, float level);
 
 /// Keeps a widget in step with something else: calls `show` in every frame in which `owner` is
 /// active, also while the game is paused.

@@ -8,7 +8,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kResultSize{680, 340};
+constexpr Vec2 kResultSize{680, 360};
 constexpr float kTileHeight = 112;
 
 /// A large glyph in a glowing disc.
@@ -33,13 +33,25 @@ Text& statTile(Object& tiles, const std::string& name, std::string caption, std:
                  at::fill({8, 36, 8, 8}));
 }
 
+/// The scoreboard's figures again, since the popup dims it.
+void addFinalScore(const Site& site, Object& body) {
+    if (site.isPractice) return;
+    Text& line = label(body, "FinalScore", {}, theme::Lead.centered().colored(theme::Quiet).shrinking(14),
+                       at::topBand(40));
+    eachFrame(line.object(), [&line, &gui = site.gui] {
+        line.text = fmt::format("{}   {} – {}   {}", gui.P1NameLabel->text, gui.P1ScoreLabel->text,
+                                gui.P2ScoreLabel->text, gui.P2NameLabel->text);
+    });
+}
+
 void addEndPopup(const Site& site) {
     GameDefination& flow = site.flow;
     const Popup end = popup(site.canvas, "GameOverPopup", "TABLE CLEARED", {}, kResultSize);
     flow.GameOverPopup = site.gui.GameOver = end.root;
     flow.PlayerStatus = end.title;
 
-    Object& tiles = row(end.body, "Stats", {});
+    addFinalScore(site, end.body);
+    Object& tiles = row(end.body, "Stats", at::bottomBand(kTileHeight, {0, 0, 0, 4}));
     flow.FrameText = statTile(tiles, "Frame", "FRAMES WON", {});
     flow.PointsText = statTile(tiles, "Points", "POINTS", {});
     flow.CoinsText = statTile(tiles, "Coins", "COINS", {});
