@@ -19,7 +19,8 @@ bool isOnBed(const Object& ball) {
 
 bool hasEnded(const GameDefination& flow) {
     return !flow.Walls->isActive() || flow.GameOverPopup->isActive() ||
-           flow.TGameOverPopup->isActive() || flow.LegendGameOver->isActive();
+           flow.TGameOverPopup->isActive() || flow.LegendGameOver->isActive() ||
+           flow.LevelUp->isActive() || flow.TrophyScreen->isActive();
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ Object& hintTag(Object& line, std::string name, std::string text) {
 void addPlacing(const Site& site) {
     _GAMESTART_TRIGGER& opener = site.opener;
     // Well away from SHOOT, so that a double tap plays no shot.
-    Object& place = hidden(mainButton(site.canvas, "PLACE", HANDLER(opener, OnStartGame), -32).object());
+    Object& place =
+        hidden(mainButton(site.canvas, "PLACE", HANDLER(opener, OnStartGame), -32).object());
     enterWith(place, clips::popIn());
     opener.BallPlaceButton = site.parts.placeButton = place;
 

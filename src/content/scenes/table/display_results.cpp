@@ -36,8 +36,8 @@ Text& statTile(Object& tiles, const std::string& name, std::string caption, std:
 /// The scoreboard's figures again, since the popup dims it.
 void addFinalScore(const Site& site, Object& body) {
     if (site.isPractice) return;
-    Text& line = label(body, "FinalScore", {}, theme::Lead.centered().colored(theme::Quiet).shrinking(14),
-                       at::topBand(40));
+    Text& line = label(body, "FinalScore", {},
+                       theme::Lead.centered().colored(theme::Quiet).shrinking(14), at::topBand(40));
     eachFrame(line.object(), [&line, &gui = site.gui] {
         line.text = fmt::format("{}   {} – {}   {}", gui.P1NameLabel->text, gui.P1ScoreLabel->text,
                                 gui.P2ScoreLabel->text, gui.P2NameLabel->text);
