@@ -97,7 +97,7 @@ std::vector<Texture> clothTextures() {
 
 Texture clothPreview(int table) {
     return Texture::named(fmt::format("cloth preview {}", table),
-                          [table] { return Bitmap::fromSvg(svgTable(dyeOf(table)), 512, 288); });
+                          [table] { return Bitmap::fromSvg(svgTable(dyeOf(table)), 448, 252); });
 }
 
 }  // namespace snooker::art
