@@ -21,7 +21,8 @@ void PingPong::onFrame() {
 }
 
 void SwingingLight::onFrame() {
-    object().setLocalRotation(slerp(fromEuler(swingMin), fromEuler(swingMax), pingPong(1 / swingTime)));
+    object().setLocalRotation(
+        slerp(fromEuler(swingMin), fromEuler(swingMax), pingPong(1 / swingTime)));
 }
 
 void PulsateMaterialProperty::onFrame() {

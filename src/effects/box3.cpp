@@ -1,12 +1,19 @@
 #include "effects/box3.hpp"
 
 namespace snooker {
+namespace {
+
+std::string toText(Vec3 v) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z);
+}
+
+}  // namespace
 
 void Box3::SetSize(Vec3 size) {
     center = kZero;
     max = size / 2.0F;
     min = -max;
-    for (int i = 0; Vec3& corner : verts) corner = GetVert({min, max}, i++);
+    for (int i = 0; Vec3 & corner : verts) corner = GetVert({min, max}, i++);
 }
 
 std::string Box3::ToString() const {

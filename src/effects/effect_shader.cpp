@@ -15,10 +15,14 @@ struct Spelling {
 };
 
 constexpr Spelling kTessellations[] = {
-    {SURFACEFX_TESSELLATIONPHONG, "Tessellation (Phong)/", "TessellationPhong/", "TessellationPhong"},
-    {SURFACEFX_TESSELLATIONMAPFIXED, "Tessellation Map (Fixed)/", "TessellationMapFixed/", "TessellationMapFixed"},
-    {SURFACEFX_TESSELLATIONMAPDISTANCE, "Tessellation Map (Distance)/", "TessellationMapDistance/", "TessellationMapDistance"},
-    {SURFACEFX_TESSELLATIONMAPEDGELENGTH, "Tessellation Map (Edge Length)/", "TessellationMapEdgeLength/", "TessellationMapEdgeLength"},
+    {SURFACEFX_TESSELLATIONPHONG, "Tessellation (Phong)/", "TessellationPhong/",
+     "TessellationPhong"},
+    {SURFACEFX_TESSELLATIONMAPFIXED, "Tessellation Map (Fixed)/", "TessellationMapFixed/",
+     "TessellationMapFixed"},
+    {SURFACEFX_TESSELLATIONMAPDISTANCE, "Tessellation Map (Distance)/", "TessellationMapDistance/",
+     "TessellationMapDistance"},
+    {SURFACEFX_TESSELLATIONMAPEDGELENGTH, "Tessellation Map (Edge Length)/",
+     "TessellationMapEdgeLength/", "TessellationMapEdgeLength"},
 };
 constexpr Spelling kReliefs[] = {
     {SURFACEFX_PARALLAX, "Parallax/", "Parallax/", "Parallax"},
@@ -54,20 +58,41 @@ std::string foldersOf(const EffectShader& shader, std::string_view Spelling::*fo
 
 std::string_view macroOf(ShaderEffect effect) {
     constexpr std::array<std::string_view, kEffectCount> kMacros{
-        "SURFACEFX_SPECULAR", "SURFACEFX_SPECMAP", "SURFACEFX_GLOSSMAP", "SURFACEFX_BUMP",
-        "SURFACEFX_PARALLAX", "SURFACEFX_POM", "SURFACEFX_RELIEF", "SURFACEFX_RIM",
-        "SURFACEFX_EMISSIVE", "SURFACEFX_CUBEREFLECTION", "SURFACEFX_LIGHTINGRAMP",
-        "SURFACEFX_TESSELLATIONPHONG", "SURFACEFX_TESSELLATIONMAPFIXED",
-        "SURFACEFX_TESSELLATIONMAPDISTANCE", "SURFACEFX_TESSELLATIONMAPEDGELENGTH",
+        "SURFACEFX_SPECULAR",
+        "SURFACEFX_SPECMAP",
+        "SURFACEFX_GLOSSMAP",
+        "SURFACEFX_BUMP",
+        "SURFACEFX_PARALLAX",
+        "SURFACEFX_POM",
+        "SURFACEFX_RELIEF",
+        "SURFACEFX_RIM",
+        "SURFACEFX_EMISSIVE",
+        "SURFACEFX_CUBEREFLECTION",
+        "SURFACEFX_LIGHTINGRAMP",
+        "SURFACEFX_TESSELLATIONPHONG",
+        "SURFACEFX_TESSELLATIONMAPFIXED",
+        "SURFACEFX_TESSELLATIONMAPDISTANCE",
+        "SURFACEFX_TESSELLATIONMAPEDGELENGTH",
     };
     return kMacros.at(effect);
 }
 
 const std::array<std::string_view, kEffectCount> EffectShader::shaderEffectNames{
-    "Specular", "Spec Map", "Gloss Map", "Normal Map", "Parallax Map", "Parallax Occlusion Map",
-    "Relaxed Cone Stepped Relief Map", "Rim Lighting", "Emissive Map", "Cubemap Reflection",
-    "Lighting Ramp (Stylised lighting)", "Tessellation (Phong)", "Tessellation (Fixed)",
-    "Tessellation (Distance)", "Tessellation (Edge Length)",
+    "Specular",
+    "Spec Map",
+    "Gloss Map",
+    "Normal Map",
+    "Parallax Map",
+    "Parallax Occlusion Map",
+    "Relaxed Cone Stepped Relief Map",
+    "Rim Lighting",
+    "Emissive Map",
+    "Cubemap Reflection",
+    "Lighting Ramp (Stylised lighting)",
+    "Tessellation (Phong)",
+    "Tessellation (Fixed)",
+    "Tessellation (Distance)",
+    "Tessellation (Edge Length)",
 };
 
 bool EffectShader::HasEffect(const Effects& effects) const {

@@ -61,9 +61,14 @@ public:
 };
 
 // Groups of effects.
-inline const EffectShader::Effects kSpecularEffects{SURFACEFX_SPECULAR, SURFACEFX_SPECMAP, SURFACEFX_GLOSSMAP};
-inline const EffectShader::Effects kHeightEffects{SURFACEFX_PARALLAX, SURFACEFX_POM, SURFACEFX_RELIEF};
-inline const EffectShader::Effects kNormalMapEffects{SURFACEFX_BUMP, SURFACEFX_PARALLAX, SURFACEFX_POM, SURFACEFX_RELIEF};
-inline const EffectShader::Effects kTessellationEffects{SURFACEFX_TESSELLATIONPHONG, SURFACEFX_TESSELLATIONMAPFIXED, SURFACEFX_TESSELLATIONMAPDISTANCE, SURFACEFX_TESSELLATIONMAPEDGELENGTH};
+inline const EffectShader::Effects kSpecularEffects{SURFACEFX_SPECULAR, SURFACEFX_SPECMAP,
+                                                    SURFACEFX_GLOSSMAP};
+inline const EffectShader::Effects kHeightEffects{SURFACEFX_PARALLAX, SURFACEFX_POM,
+                                                  SURFACEFX_RELIEF};
+inline const EffectShader::Effects kNormalMapEffects{SURFACEFX_BUMP, SURFACEFX_PARALLAX,
+                                                     SURFACEFX_POM, SURFACEFX_RELIEF};
+inline const EffectShader::Effects kTessellationEffects{
+    SURFACEFX_TESSELLATIONPHONG, SURFACEFX_TESSELLATIONMAPFIXED, SURFACEFX_TESSELLATIONMAPDISTANCE,
+    SURFACEFX_TESSELLATIONMAPEDGELENGTH};
 
 }  // namespace snooker::SurfaceFX

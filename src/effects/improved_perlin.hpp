@@ -25,7 +25,8 @@ public:
     // is added in that measure: in one dimension after the whole ones, in three after one more.
     [[nodiscard]] float fBm1(float x, float H, float lacunarity, float octaves) const;
     [[nodiscard]] float fBm1(Vec3 vertex, float H, float lacunarity, float octaves) const;
-    [[nodiscard]] float fBm1(float x, float y, float z, float H, float lacunarity, float octaves) const {
+    [[nodiscard]] float fBm1(float x, float y, float z, float H, float lacunarity,
+                             float octaves) const {
         return fBm1(Vec3(x, y, z), H, lacunarity, octaves);
     }
 

@@ -7,10 +7,18 @@ namespace snooker {
 namespace {
 
 constexpr std::array<Vec3, 8> kCorners{{
-    {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, -1}, {-1, 1, 1}, {-1, -1, 1},
+    {-1, -1, -1},
+    {1, -1, -1},
+    {1, 1, -1},
+    {1, -1, 1},
+    {1, 1, 1},
+    {-1, 1, -1},
+    {-1, 1, 1},
+    {-1, -1, 1},
 }};
-constexpr std::array<std::uint32_t, 36> kTriangles{0, 2, 1, 0, 5, 2, 3, 6, 7, 3, 4, 6, 1, 4, 3, 1, 2, 4,
-                                                   7, 5, 0, 7, 6, 5, 7, 1, 3, 7, 0, 1, 5, 4, 2, 5, 6, 4};
+constexpr std::array<std::uint32_t, 36> kTriangles{0, 2, 1, 0, 5, 2, 3, 6, 7, 3, 4, 6,
+                                                   1, 4, 3, 1, 2, 4, 7, 5, 0, 7, 6, 5,
+                                                   7, 1, 3, 7, 0, 1, 5, 4, 2, 5, 6, 4};
 constexpr Vec3 kForcedScale{1, 1, 1};
 constexpr float kWidestCone = 89;
 
@@ -35,7 +43,8 @@ void LightVolume::onEnable() {
 }
 
 void LightVolume::onLateFrame() {
-    if (previous_ && previous_->isLike(settings()) && isNear(object().localScale(), kForcedScale)) return;
+    if (previous_ && previous_->isLike(settings()) && isNear(object().localScale(), kForcedScale))
+        return;
     limitShape();
     previous_ = settings();
     object().setLocalScale(kForcedScale);
@@ -87,9 +96,9 @@ LightVolume::Settings LightVolume::settings() const {
 }
 
 bool LightVolume::Settings::isLike(const Settings& other) const {
-    return isNear(shape, other.shape) && visibility == other.visibility && isNear(color, other.color) &&
-           texture == other.texture && textureScale == other.textureScale &&
-           isNear(textureMovement, other.textureMovement);
+    return isNear(shape, other.shape) && visibility == other.visibility &&
+           isNear(color, other.color) && texture == other.texture &&
+           textureScale == other.textureScale && isNear(textureMovement, other.textureMovement);
 }
 
 void BoxVolume::describeShape(Material& material) const {

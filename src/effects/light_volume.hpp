@@ -90,7 +90,9 @@ public:
     float startOffset = 0;  ///< How far under the apex the light begins.
 
 private:
-    [[nodiscard]] Vec3 shapeSettings() const override { return {coneHeight, coneAngle, startOffset}; }
+    [[nodiscard]] Vec3 shapeSettings() const override {
+        return {coneHeight, coneAngle, startOffset};
+    }
     [[nodiscard]] Fit fit() const override;
     void describeShape(Material& material) const override;
     void limitShape() override;

@@ -11,13 +11,21 @@ namespace snooker::Matrix {
 void Set(Mat4& mat, std::span<const float> vals);
 
 void Translate(Mat4& mat, Vec3 p);
-inline void Translate(Mat4& mat, float x, float y, float z) { Translate(mat, {x, y, z}); }
+inline void Translate(Mat4& mat, float x, float y, float z) {
+    Translate(mat, {x, y, z});
+}
 /// With `trans` the translation is scaled a second time.
 void Scale(Mat4& mat, Vec3 s, bool trans);
 
-inline Vec3 GetTrans(const Mat4& mat) { return mat[3]; }
-inline void SetTrans(Mat4& mat, Vec3 p) { mat[3] = {p, mat[3].w}; }
-inline void NoTrans(Mat4& mat) { SetTrans(mat, kZero); }
+inline Vec3 GetTrans(const Mat4& mat) {
+    return mat[3];
+}
+inline void SetTrans(Mat4& mat, Vec3 p) {
+    mat[3] = {p, mat[3].w};
+}
+inline void NoTrans(Mat4& mat) {
+    SetTrans(mat, kZero);
+}
 
 // In radians, and the other way round than an object turns.
 void RotateX(Mat4& mat, float ang);

@@ -46,7 +46,8 @@ void OrbitCamera::onLateFrame() {
     const float wheel = input().wheel() / kNotchesPerUnit;
     if (wheel != 0) {
         const float pace = lerp(minDistanceSpeed, maxDistanceSpeed, distance / maxDistance);
-        distance = std::clamp(distance - modifier * wheel * pace * zoomSpeed, minDistance, maxDistance);
+        distance =
+            std::clamp(distance - modifier * wheel * pace * zoomSpeed, minDistance, maxDistance);
     }
     const Vec2 turn = turnInput() * (modifier * speed);
     x += turn.x;

@@ -48,7 +48,8 @@ float glaze(Vec2 uv) {
 }
 
 float heightAt(Vec2 uv) {
-    return 0.65F * glm::smoothstep(0.04F, 0.14F, fromEdge(uv)) + 0.35F * std::sin(stud(uv) * kPi / 2);
+    return 0.65F * glm::smoothstep(0.04F, 0.14F, fromEdge(uv)) +
+           0.35F * std::sin(stud(uv) * kPi / 2);
 }
 
 Color byPart(Vec2 uv, Color grout, Color glazed, Color brass) {
@@ -63,13 +64,16 @@ Color albedoAt(Vec2 uv) {
 Color normalAt(Vec2 uv) {
     constexpr float kStep = 1.0F / kMapSize;
     constexpr float kRelief = 0.12F;
-    const auto slope = [uv](Vec2 step) { return (heightAt(uv + step) - heightAt(uv - step)) / (2 * kStep); };
+    const auto slope = [uv](Vec2 step) {
+        return (heightAt(uv + step) - heightAt(uv - step)) / (2 * kStep);
+    };
     const Vec3 normal = normalized({-kRelief * slope({kStep, 0}), -kRelief * slope({0, kStep}), 1});
     return {0.5F + normal.x / 2, 0.5F + normal.y / 2, 0.5F + normal.z / 2};
 }
 
 Color sheenAt(Vec2 uv) {
-    return byPart(uv, colors::Black, Color::hex(0x50A0C0), Color::hex(0xFFD070)).withAlpha(heightAt(uv));
+    return byPart(uv, colors::Black, Color::hex(0x50A0C0), Color::hex(0xFFD070))
+        .withAlpha(heightAt(uv));
 }
 
 /// The widest cone standing on a point that the relief round it does not cut.
@@ -97,7 +101,9 @@ Color surroundingsAt(Vec2 uv) {
 }
 
 Color rampAt(Vec2 uv) {
-    return uv.x < 0.52F ? Color::hex(0x2A2450) : uv.x < 0.8F ? Color::hex(0xA88C9C) : Color::hex(0xFFFBE8);
+    return uv.x < 0.52F  ? Color::hex(0x2A2450)
+           : uv.x < 0.8F ? Color::hex(0xA88C9C)
+                         : Color::hex(0xFFFBE8);
 }
 
 Texture map(std::string_view name, Color (*colorAt)(Vec2), bool repeats = true) {
@@ -115,7 +121,8 @@ Material volumeMaterial(const std::string& shape, Blend blend) {
 
 Texture wisps() {
     return tile("wisps", 64, 64, [](Vec2 uv) {
-        return shaded(colors::White, 0.65F + 0.3F * tileNoise(uv, 4, 4) + 0.14F * tileNoise(uv, 9, 9));
+        return shaded(colors::White,
+                      0.65F + 0.3F * tileNoise(uv, 4, 4) + 0.14F * tileNoise(uv, 9, 9));
     });
 }
 

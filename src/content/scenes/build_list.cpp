@@ -1,5 +1,6 @@
 #include "content/scenes/build_list.hpp"
 
+#include "content/scenes/dev/effect_scenes.hpp"
 #include "content/scenes/menus/menu_scenes.hpp"
 #include "content/scenes/online/online_scenes.hpp"
 #include "content/scenes/revolver/revolver_scenes.hpp"
@@ -13,6 +14,7 @@ SceneList snookerScenes() {
     addMenuScenes(list);
     addOnlineScenes(list);
     addTableScenes(list);
+    addEffectScenes(list);
     return list;
 }
 

@@ -59,6 +59,11 @@ void Device::setSleepTimeout(SleepTimeout timeout) {
     }
 }
 
+void Device::setCursorVisible(bool visible) {
+    cursorVisible_ = visible;
+    if (kind_ == Kind::Real) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void Device::vibrate() {
     SDL_Haptic* motor = kind_ == Kind::Real ? openMotor() : nullptr;
     if (motor != nullptr) {

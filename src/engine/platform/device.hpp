@@ -26,6 +26,8 @@ public:
     [[nodiscard]] float density() const;
 
     void setSleepTimeout(SleepTimeout timeout);
+    [[nodiscard]] bool isCursorVisible() const { return cursorVisible_; }
+    void setCursorVisible(bool visible);
     void vibrate();
     void setTorch(bool on);
     /// Opens an http or https address in the browser. False if it is unset or nothing opened.
@@ -33,6 +35,7 @@ public:
 
 private:
     Kind kind_;
+    bool cursorVisible_ = true;
 };
 
 inline Device& device() {

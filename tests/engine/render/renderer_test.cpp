@@ -1,0 +1,148 @@
+#include "engine/render/renderer.hpp"
+
+#include "drive/temporary_folder.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/debug_view.hpp"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr PixelSize kSize{64, 36};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kBlack{0, 0, 0, 255};
+
+struct Context {
+    Window window{{.size = kSize, .offscreen = true}};
+    Renderer renderer;
+};
+
+/// The camera looks down on the origin, and one unit is one pixel.
+struct RendererTest : testing::Test {
+    RendererTest() { screen.setPixels(kSize); }
+
+    Camera& addCamera() {
+        Object& eye = scene.add("Camera", {0, 10, 0});
+        eye.setEuler({90, 0, 0});
+        auto& added = eye.add<Camera>();
+        added.orthographic = true;
+        added.orthographicSize = kSize.height / 2.0F;
+        return added;
+    }
+
+    MeshRenderer& addSquare(Vec3 place, Color color, Blend blend = Blend::Opaque) {
+        Object& square = scene.add("Square", place);
+        square.setLocalScale(16);
+        return square.add<MeshRenderer>(Mesh::plane(),
+                                        Material(Shader::unlit(), {blend}).setColor(color));
+    }
+
+    /// Draws, and tells the pixel that lies that far right and up from the middle.
+    Pixel seenAt(int x = 0, int z = 0) {
+        if (!context) context.emplace();
+        context->renderer.draw();
+        return context->renderer.readPicture().at(kSize.width / 2 + x, kSize.height / 2 - 1 - z);
+    }
+
+    Screen screen;
+    World world;
+    Scene& scene = world.build("Test", [](Scene&) {});
+    Camera& camera = addCamera();
+    std::optional<Context> context;
+};
+
+TEST_F(RendererTest, NearHidesFarAndBlendedLiesOverWhatIsBehindIt) {
+    addSquare({8, 3, 0}, colors::Blue.withAlpha(0.5F), Blend::Alpha);
+    MeshRenderer& near = addSquare({0, 2, 0}, colors::Red);
+    addSquare({0, 1, 0}, colors::Green);
+    EXPECT_EQ(seenAt(-4), kRed);
+    EXPECT_NEAR(seenAt(4).r, 128, 2);
+    EXPECT_NEAR(seenAt(4).b, 128, 2);
+
+    near.setEnabled(false);
+    EXPECT_EQ(seenAt(-4), kGreen);
+    near.setEnabled(true);
+    near.object().setEuler({180, 0, 0});
+    EXPECT_EQ(seenAt(-4), kGreen) << "the back of a face is not drawn";
+}
+
+TEST_F(RendererTest, EdgesAreMultisampled) {
+    addSquare({0.5F, 0, 0}, colors::Red);
+    EXPECT_NEAR(seenAt(8).r, 128, 2);
+}
+
+TEST_F(RendererTest, CamerasDrawTheirLayersIntoTheirViewportsInOrderOfDepth) {
+    addSquare(kZero, colors::Red).object().layer = 5;
+    Camera& inset = addCamera();
+    inset.viewport = {0.5F, 0, 0.5F, 1};
+    inset.background = colors::Blue;
+    inset.layers = {0};
+    EXPECT_EQ(seenAt(-4), kRed);
+    EXPECT_EQ(seenAt(16), kBlue);
+
+    inset.depth = -1;
+    EXPECT_EQ(seenAt(16), kBlack);
+    camera.setEnabled(false);
+    EXPECT_EQ(seenAt(-4), kBlack) << "nothing is left of the frame before";
+}
+
+TEST_F(RendererTest, ATextureIsMadeWhenFirstDrawnAndAgainForANewContext) {
+    int made = 0;
+    addSquare(kZero, colors::White).material.setMainTexture(Texture([&made] {
+        ++made;
+        return Bitmap::paint(16, 16,
+                             [](Vec2 uv) { return uv.y < 0.5F ? colors::Red : colors::Green; });
+    }));
+    world.runFrame();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(seenAt(0, 4), kRed);
+    EXPECT_EQ(seenAt(0, -4), kGreen);
+    EXPECT_EQ(made, 1);
+
+    context.reset();
+    EXPECT_EQ(seenAt(0, 4), kRed);
+    EXPECT_EQ(made, 2);
+}
+
+TEST_F(RendererTest, AMaterialIsSharedUntilARendererMakesItItsOwn) {
+    MeshRenderer& left = addSquare({-16, 0, 0}, colors::Red);
+    MeshRenderer& right = addSquare({16, 0, 0}, colors::Blue);
+    right.material = left.material;
+    right.material.setColor(colors::Green);
+    right.ownMaterial().setColor(colors::Blue);
+    EXPECT_EQ(seenAt(-16), kGreen);
+    EXPECT_EQ(seenAt(16), kBlue);
+}
+
+TEST_F(RendererTest, GizmosShowForOneFrameAndOnlyWithADebugView) {
+    gizmoSphere(kZero, 4, colors::Red);
+    EXPECT_EQ(seenAt(), kBlack);
+    scene.add("Debug").add<DebugView>();
+    gizmoSphere(kZero, 4, colors::Red);
+    EXPECT_EQ(seenAt(), kRed);
+    world.runFrame();
+    EXPECT_EQ(seenAt(), kBlack);
+}
+
+TEST(Bitmap, RendersSvgAndSurvivesAPngFile) {
+    const Bitmap drawn = Bitmap::fromSvg(
+        R"(<svg width="2" height="1"><rect width="1" height="1" fill="#f00"/></svg>)", 20, 10);
+    ASSERT_EQ(drawn.width(), 20);
+    EXPECT_EQ(drawn.at(4, 5), kRed);
+    EXPECT_EQ(drawn.at(15, 5).a, 0);
+
+    const snooker::TemporaryFolder folder;
+    const std::string file = folder.path() + "/drawn.png";
+    EXPECT_THROW(Bitmap::fromPng(file), std::runtime_error);
+    drawn.savePng(file);
+    EXPECT_EQ(Bitmap::fromPng(file).pixels(), drawn.pixels());
+    EXPECT_THROW(drawn.savePng(folder.path() + "/no/such.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
