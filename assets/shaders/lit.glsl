@@ -1,23 +1,10 @@
 // A coloured, textured surface under the scene's lights.
-#include "common.glsl"
+#include "surface.glsl"
 #include "lighting.glsl"
 
 uniform float _Gloss;
 
-VARYING vec3 vPosition;
-VARYING vec3 vNormal;
-VARYING vec2 vUv;
-VARYING vec4 vColor;
-
-#ifdef VERTEX
-void main() {
-    vPosition = worldPosition();
-    vNormal = worldNormal();
-    vUv = aUv;
-    vColor = aColor * _Color;
-    gl_Position = uViewProjection * vec4(vPosition, 1.0);
-}
-#else
+#ifdef FRAGMENT
 void main() {
     vec4 texel = texture(_MainTex, vUv);
     vec3 albedo = toLinear(texel.rgb * vColor.rgb);

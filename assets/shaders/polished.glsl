@@ -1,26 +1,13 @@
 // Wood, leather and brass under the table's lamps. With WRAPPED it is a cue: the main texture lies
 // over the grain from u = 0 on, and a vertex alpha of 0 marks the parts that are not wood.
-#include "common.glsl"
+#include "surface.glsl"
 #include "club.glsl"
 
 uniform float _Gloss;  // How much it mirrors, 0..1.
 uniform float _Blur;   // Of what it mirrors, in radians.
 uniform float _Metal;
 
-VARYING vec3 vPosition;
-VARYING vec3 vNormal;
-VARYING vec2 vUv;
-VARYING vec4 vColor;
-
-#ifdef VERTEX
-void main() {
-    vPosition = worldPosition();
-    vNormal = worldNormal();
-    vUv = aUv;
-    vColor = aColor * _Color;
-    gl_Position = uViewProjection * vec4(vPosition, 1.0);
-}
-#else
+#ifdef FRAGMENT
 #ifdef WRAPPED
 uniform sampler2D _Grain;
 

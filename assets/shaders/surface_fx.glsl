@@ -1,19 +1,8 @@
 // The rendering sample's surface. Each SURFACEFX_ macro switches one effect on.
-#include "common.glsl"
+#include "surface.glsl"
 #include "lighting.glsl"
 
-VARYING vec3 vPosition;
-VARYING vec3 vNormal;
-VARYING vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    vPosition = worldPosition();
-    vNormal = worldNormal();
-    vUv = aUv;
-    gl_Position = uViewProjection * vec4(vPosition, 1.0);
-}
-#else
+#ifdef FRAGMENT
 uniform vec4 _SpecColor;
 uniform vec4 _ReflectColor;
 uniform vec4 _RimColor;

@@ -1,19 +1,10 @@
 // A film of water that runs down whatever it is laid over.
-#include "common.glsl"
+#include "surface.glsl"
 #include "lighting.glsl"
 
 uniform float _Wetness;
 
-VARYING vec3 vPosition;
-VARYING vec3 vNormal;
-
-#ifdef VERTEX
-void main() {
-    vPosition = worldPosition();
-    vNormal = worldNormal();
-    gl_Position = uViewProjection * vec4(vPosition, 1.0);
-}
-#else
+#ifdef FRAGMENT
 void main() {
     vec2 flow = vec2(vPosition.x + 0.6 * vPosition.z, 0.15 * (vPosition.y + 0.8 * vPosition.z + uTime));
     vec2 ripple = vec2(texture(_MainTex, flow).r, texture(_MainTex, 0.6 * flow + 0.37).r) - 0.6;
