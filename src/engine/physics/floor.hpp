@@ -15,7 +15,10 @@ namespace engine {
 class Floor : public Listed<Floor> {
 public:
     Vec2 size{0, 0};     ///< Along x and z.
-    float friction = 0;  ///< Slows what it holds, in units/s^2; spin fades likewise.
+    float friction = 0;  ///< Slows what it holds, in units/s^2.
+    /// A body on it spins at least as fast as rolling turns it, and that spin fades by its angular
+    /// drag alone. Otherwise it slides, and friction slows its spin too.
+    bool rollsBodies = false;
     float grip = 0.25F;
     /// Triggers. A body that touches one is let go, and falls, until it is next put somewhere.
     std::vector<Ref<Collider>> openings;

@@ -29,6 +29,19 @@ Vec3 slowed(Vec3 velocity, float drag, float deceleration, float cap = kEndless)
     return left > kStandstill ? velocity * (std::min(left, cap) / speed) : kZero;
 }
 
+Vec3 spinAfterStep(const Body& body, Vec3 spin, const Floor* floor, float radius) {
+    if (body.freezeRotation) return kZero;
+    float friction = 0;
+    if (floor != nullptr && radius > 0) {
+        if (!floor->rollsBodies) {
+            friction = floor->friction / radius;
+        } else if (squaredLength(body.velocity()) > squaredLength(spin * radius)) {
+            spin = glm::cross(kUp, body.velocity()) / radius;
+        }
+    }
+    return slowed(spin, body.angularDrag, friction, body.maxAngularSpeed);
+}
+
 }  // namespace
 
 void Solver::step() {
@@ -120,10 +133,7 @@ void Solver::applyForces(Mover& mover) const {
     body.velocity_ = slowed(velocity, body.drag, friction);
 
     const Vec3 spin = body.angularVelocity_ + std::exchange(body.pendingSpin_, kZero);
-    const float spinFriction = mover.radius > 0 ? friction / static_cast<float>(mover.radius) : 0;
-    body.angularVelocity_ =
-        body.freezeRotation ? kZero
-                            : slowed(spin, body.angularDrag, spinFriction, body.maxAngularSpeed);
+    body.angularVelocity_ = spinAfterStep(body, spin, floor, static_cast<float>(mover.radius));
 }
 
 void Solver::write(Mover& mover) {

@@ -101,6 +101,18 @@ TEST(Physics, ATightRackBreaksWithoutGainingEnergyAndAlwaysAlike) {
     for (const float offset : {0.0F, 0.2F, -0.6F}) EXPECT_EQ(play(offset), play(offset));
 }
 
+TEST(Physics, ARollingBallTakesUpSpinThatOutlastsItsRun) {
+    PhysicsBox box;
+    box.floor.rollsBodies = true;
+    box.floor.friction = 4;
+    Body& ball = box.addBall(0, 0, {0, 0, 1.8F});
+    box.step();
+    EXPECT_NEAR(ball.angularVelocity().x, 1.8F / PhysicsBox::kRadius, 0.1F);
+    box.step(kStepsPerSecond);
+    EXPECT_EQ(ball.speed(), 0);
+    EXPECT_GT(ball.angularVelocity().x, 3);
+}
+
 TEST(Physics, ForcesLastOneStepAndDragAndFrictionStopABall) {
     PhysicsBox box;
     Body& ball = box.addBall(0, 0);

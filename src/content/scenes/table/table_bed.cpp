@@ -14,8 +14,9 @@ namespace {
 using namespace layout;
 
 /// Units/s^2. It stops the slowest ball that counts as rolling within the second that ends a shot.
-constexpr float kClothFriction = 1.2F;
-constexpr float kCushionBounce = 0.75F;
+constexpr float kClothFriction = 0.9F;
+/// Any livelier, and object balls are often still running when the cue ball ends the shot.
+constexpr float kCushionBounce = 0.68F;
 
 // Walls are tall, since the guide's casts climb and dip on their way across the table.
 constexpr float kWallFoot = 0.3F;
@@ -120,6 +121,7 @@ std::vector<Ref<Object>> addBed(Scene& scene, TableParts& parts) {
     auto& cloth = scene.add("Cloth", kCenter).add<Floor>();
     cloth.size = Vec2(kHalfLength + kSurroundGap, kHalfWidth + kSurroundGap) * 2.0F;
     cloth.friction = kClothFriction;
+    cloth.rollsBodies = true;
     parts.walls = addWalls(scene);
 
     Object& pockets = scene.add("Pockets");

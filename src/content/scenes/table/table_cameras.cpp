@@ -36,7 +36,8 @@ constexpr PocketView kMiddleView{{15, 21}, 8.5F};
 constexpr float kFollowRadius = 5;
 constexpr float kFollowDamping = 0.8F;
 
-constexpr Vec3 kEyeOrbit{50, 19, 40};
+constexpr Vec3 kEyeOrbit{56, 26, 46};
+constexpr Vec3 kEyeLookOrbit{8, 0, 2};
 constexpr int kEyeStations = 12;
 constexpr float kEyeStart = 0.58F;
 constexpr float kEyeSpeed = 0.5F;
@@ -62,7 +63,7 @@ void addEyeView(Object& root, Object& camera) {
         const float angle = 2 * kPi * static_cast<float>(station % kEyeStations) / kEyeStations;
         const Vec3 way{std::cos(angle), 0, std::sin(angle)};
         eye.movePath.emplace_back(root.addChild("Eye", kCenter + (way + kUp) * kEyeOrbit));
-        eye.lookPath.emplace_back(root.addChild("Look", kCenter + way * Vec3(7, 0, 2)));
+        eye.lookPath.emplace_back(root.addChild("Look", kCenter + way * kEyeLookOrbit));
     }
     eye.lookTarget = root.addChild("LookTarget");
     eye.percentage = kEyeStart;
