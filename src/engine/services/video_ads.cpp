@@ -7,7 +7,7 @@ namespace engine {
 
 void VideoAds::show(AdSurface& surface, std::string_view placement,
                     std::function<void(ShowResult)> onResult) {
-    logInfo("Playing the rewarded video {}", placement);
+    logInfo("Playing the rewarded video of placement \"{}\"", placement);
     shown_ = surface.open(surface.video, std::move(onResult));
 }
 

@@ -43,7 +43,7 @@ Wait answeredOrOverdue(const Ping& ping) {
 }  // namespace
 
 Routine LeaderboardManager::PostScores(std::string name, int score, std::string country) {
-    const WebRequest request = web().get(url::addScore(name, score, country, GetUniqueID()));
+    const WebRequest request = leaderboard::sendRegistration(name, score, country, GetUniqueID());
     co_await request.finished();
     store().set(keys::INSERT_AGAIN, !request.succeeded());
     if (request.succeeded()) store().set(keys::Registered, 1);
@@ -99,7 +99,7 @@ Routine registerNewProfile() {
     const std::string name = store().get(keys::ProfileName);
     const std::string country = std::to_string(store().get(keys::CurrentCountry));
     store().set(keys::SCORE[activeProfile()], 0);
-    const WebRequest request = sendRegistration(name, 0, country);
+    const WebRequest request = sendRegistration(name, 0, country, LeaderboardManager::GetUniqueID());
     co_await request.finished();
     if (request.succeeded()) {
         logInfo(" Successfully registered..");
@@ -121,10 +121,10 @@ void repeatPendingDelete() {
     if (isOn(keys::IsDeleted)) web().get(url::deletePlayer(store().get(keys::PD_NotInConection)));
 }
 
-WebRequest sendRegistration(const std::string& name, int score, const std::string& country) {
+WebRequest sendRegistration(const std::string& name, int score, const std::string& country, const std::string& id) {
     store().set(keys::COUNTRY, country);
     store().set(keys::NAME, name);
-    return web().get(url::addScore(name, score, country, newOnlineId(name)));
+    return web().get(url::addScore(name, score, country, id));
 }
 
 void logFailedRegistration(const WebRequest& request) {

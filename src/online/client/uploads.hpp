@@ -38,8 +38,8 @@ Routine deleteEntry();
 /// Sends a pending deletion again.
 void repeatPendingDelete();
 
-/// Sends a registration under a new online id, and leaves the outcome to the caller.
-WebRequest sendRegistration(const std::string& name, int score, const std::string& country);
+/// Sends a registration, notes its name and country, and leaves the outcome to the caller.
+WebRequest sendRegistration(const std::string& name, int score, const std::string& country, const std::string& id);
 void logFailedRegistration(const WebRequest& request);
 
 }  // namespace leaderboard

@@ -1,6 +1,7 @@
 #include "online/leaderboard/registration_form.hpp"
 
 #include "engine/ui/gui.hpp"
+#include "online/client/online_id.hpp"
 #include "online/client/uploads.hpp"
 #include "shared/keys.hpp"
 #include "shared/scenes.hpp"
@@ -45,7 +46,7 @@ void Registration::submit() {
 }
 
 Routine Registration::PostScores(std::string name, int score, std::string country) {
-    const WebRequest request = leaderboard::sendRegistration(name, score, country);
+    const WebRequest request = leaderboard::sendRegistration(name, score, country, GetUniqueID());
     co_await request.finished();
     if (request.succeeded()) {
         log = fmt::format("Successfully registered..{}",
@@ -55,6 +56,10 @@ Routine Registration::PostScores(std::string name, int score, std::string countr
         log = "connection Error!!";
         leaderboard::logFailedRegistration(request);
     }
+}
+
+std::string Registration::GetUniqueID() {
+    return leaderboard::newOnlineId(*txtName);
 }
 
 Routine Registration::waitForLoading() {

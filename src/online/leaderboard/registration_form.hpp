@@ -15,6 +15,7 @@ public:
     int randomScore = 0;
 
     Routine PostScores(std::string name, int score, std::string country);
+    static std::string GetUniqueID();
 
     void onStart() override;
 

@@ -120,7 +120,7 @@ void addIndividual(Object& board, ScoreManager& screen) {
 
 Object& addCountryChooser(Object& sheet, ScoreManager& screen) {
     Object& chooser = shape(sheet, "CountryPanel", theme::SunkenLook,
-                            at::fill({.top = kBarHeight + 12, .right = kScrollBarRoom}))
+                            at::fill({.top = kBarHeight + 12}))
                           .object();
     chooser.get<Widget>().blocksTouches = true;
     countryList(chooser, at::fill(4), 264,

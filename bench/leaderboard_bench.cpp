@@ -1,0 +1,118 @@
+#include "drive/temporary_folder.hpp"
+#include "engine/core/random.hpp"
+#include "leaderboard_service/server.hpp"
+#include "leaderboard_service/standings.hpp"
+#include "shared/countries.hpp"
+#include "shared/leaderboard_protocol.hpp"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+namespace snooker::leaderboard {
+namespace {
+
+constexpr int kPlayers = 100'000;
+constexpr const char* kSecret = "fourteen-chars";
+
+/// A real server, over loopback, with kPlayers stored. Player "p0" ranks last.
+struct CrowdedService {
+    CrowdedService() {
+        engine::RandomStream random(1);
+        for (int n = 0; n < kPlayers; ++n) {
+            standings.add({.uid = fmt::format("p{}", n),
+                           .name = fmt::format("Player {}", n),
+                           .country = random.integer(1, kCountryCount),
+                           .score = n == 0 ? 0 : random.integer(1, 50'000),
+                           .bestBreak = random.integer(0, 147)});
+        }
+    }
+
+    static CrowdedService& shared() {
+        static CrowdedService service;
+        return service;
+    }
+
+    [[nodiscard]] bool serves(const std::string& endpoint) const {
+        const auto result = httplib::Client(server.address()).Get(endpoint.starts_with('/') ? endpoint : std::string(kServicePath) + endpoint);
+        return result && result->status == 200;
+    }
+
+    TemporaryFolder folder;
+    std::string file = folder.path() + "/players.db";
+    Standings standings{file};
+    Server server{{.databaseFile = file, .secret = kSecret}};
+};
+
+std::string registration(const std::string& uid) {
+    return fmt::format("addscore.php?uname=New&uscore=1&ucountry=1&hash={}&uid={}", submissionHash("New", 1, kSecret), uid);
+}
+
+/// Each request has a connection of its own, as the game's do. A "{}" in `pattern` is the round's
+/// number, so that every write really changes something.
+void leaderboardEndpoint(benchmark::State& state, const std::string& pattern) {
+    const CrowdedService& service = CrowdedService::shared();
+    std::chrono::duration<double, std::milli> slowest{0};
+    int round = 0;
+    for ([[maybe_unused]] auto each : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!service.serves(fmt::format(fmt::runtime(pattern), ++round))) {
+            state.SkipWithError("the request failed");
+            break;
+        }
+        slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
+    }
+    state.counters["slowest_ms"] = slowest.count();
+}
+
+#define ENDPOINT(name, pattern) \
+    BENCHMARK_CAPTURE(leaderboardEndpoint, name, pattern)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond)
+
+ENDPOINT(first_page, "next.php?");
+ENDPOINT(last_page, "next.php?pos=99992");
+ENDPOINT(my_rank, "my_rank.php?uid=p0");
+ENDPOINT(ranking, "ranking.php?uid=p0");
+ENDPOINT(national, "nationaljson.php?ucountry={}");
+ENDPOINT(international, "internationaljson.php");
+ENDPOINT(breaks, "break.php");
+ENDPOINT(add_score, registration("new{}"));
+ENDPOINT(score_update, "scoreupdate.php?uid=p{0}&uscore={0}");
+ENDPOINT(secondary_score_update, "/snooker/scoreupdate.php?uid=p1{0}&uscore={0}");
+ENDPOINT(level_update, "levelupdate.php?uid=p{0}&ulevel={0}");
+ENDPOINT(break_update, "breakupdate.php?uid=p{0}&ubreak={0}");
+ENDPOINT(delete_player, "deleteplayer.php?uid=new{}");
+
+/// Each of 32 clients registers players and updates their scores; then every write is looked for.
+void leaderboardWith32Clients(benchmark::State& state) {
+    constexpr int kClients = 32;
+    constexpr int kPlayersEach = 50;
+    CrowdedService& service = CrowdedService::shared();
+    const auto uidOf = [](int number) { return fmt::format("c{}", number); };
+    const auto play = [&](int client) {
+        for (int n = client * kPlayersEach; n < (client + 1) * kPlayersEach; ++n) {
+            if (service.serves(registration(uidOf(n)))) {
+                std::ignore = service.serves(fmt::format("scoreupdate.php?uid={}&uscore={}", uidOf(n), 60'000 + n));
+            }
+        }
+    };
+    for ([[maybe_unused]] auto each : state) {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < kClients; ++client) clients.emplace_back(play, client);
+    }
+
+    int lost = 0;
+    for (int n = 0; n < kClients * kPlayersEach; ++n) {
+        const auto found = service.standings.find(uidOf(n));
+        if (!found || found->entry.score != 60'000 + n) ++lost;
+    }
+    state.counters["writes"] = 2 * kClients * kPlayersEach;
+    state.counters["lost"] = lost;
+    if (lost > 0) state.SkipWithError("writes were lost");
+}
+BENCHMARK(leaderboardWith32Clients)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace snooker::leaderboard

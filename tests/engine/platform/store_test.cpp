@@ -1,0 +1,132 @@
+#include "engine/platform/store.hpp"
+
+#include "drive/temporary_folder.hpp"
+#include "engine/core/game_clock.hpp"
+#include "engine/platform/database.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/store_file.hpp"
+#include "support/log_capture.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+
+namespace engine::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr IntKey kCoins{"Coins"};
+constexpr FloatKey kTimer{"Timer"};
+constexpr KeyAndList<std::string> kName{"Name"};
+constexpr KeyTable<int> kOwned{"Owned"};
+
+struct StoreTest : testing::Test {
+    snooker::TemporaryFolder folder;
+    std::string file = folder.path() + "/store.db";
+    LogCapture log;
+};
+
+TEST_F(StoreTest, KeepsEachKindUnderItsFullNameAcrossRuns) {
+    const std::string awkward("Zoë'); --\0x", 12);
+    {
+        Store first(folder.path());
+        EXPECT_FALSE(first.has(kCoins));
+        first.set(kCoins, INT_MAX - 1);
+        EXPECT_EQ(first.add(kCoins, 5), INT_MAX);
+        first.set(kTimer, 60.0F);
+        first.set(kName, awkward);
+        first.set(kName[0], "12");
+        first.set(kOwned[2][13], 0);
+    }
+    Store second(folder.path());
+    EXPECT_EQ(second.get(kCoins), INT_MAX);
+    EXPECT_EQ(second.value("Timer"), StoredValue(60.0F));
+    EXPECT_EQ(second.get(kName), awkward);
+    EXPECT_EQ(second.value("Name0"), StoredValue("12"));
+    EXPECT_EQ(second.value("Owned213"), StoredValue(0));
+    EXPECT_EQ(second.get(IntKey("Name0")), 0) << "a key of another kind";
+    EXPECT_EQ(second.get(IntKey("coins")), 0);
+    EXPECT_EQ(second.notice(), "");
+}
+
+TEST_F(StoreTest, MovesEachDamagedFileAsideAndStartsAfresh) {
+    Store(folder.path()).set(kCoins, 7);
+    const std::string sound = *readFile(file);
+    const std::string damages[] = {
+        std::string(5000, 'x'),
+        sound.substr(0, sound.size() - 4096),
+        sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xFF'),
+    };
+    for (const std::string& damage : damages) {
+        std::ofstream(file, std::ios::binary) << damage;
+        Store afresh(folder.path());
+        EXPECT_THAT(afresh.notice(), HasSubstr("damaged"));
+        EXPECT_FALSE(afresh.has(kCoins));
+        afresh.set(kCoins, 8);
+    }
+    for (int i = 0; i < std::ssize(damages); ++i) {
+        EXPECT_EQ(readFile(fmt::format("{}.damaged-{}", file, i + 1)), damages[i]);
+    }
+    EXPECT_EQ(Store(folder.path()).get(kCoins), 8);
+}
+
+TEST_F(StoreTest, RefusesAFolderThatIsInUseOrIsNoFolder) {
+    const auto refusal = [](const char* text) { return testing::ThrowsMessage<std::runtime_error>(HasSubstr(text)); };
+    const StoreFile otherGame(folder.path());
+    EXPECT_THAT([&] { Store second(folder.path()); }, refusal("another game"));
+    EXPECT_THAT([&] { Store second(folder.path() + "/lock/below"); }, refusal("cannot use"));
+}
+
+TEST_F(StoreTest, LogsAFailedWriteOnceAndTriesAgain) {
+    Store game(folder.path());
+    Database onlooker(file);
+    const auto commitForTwoSeconds = [&] {
+        for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) game.commit();
+    };
+    game.set(kCoins, 500);
+    onlooker.transaction(commitForTwoSeconds);  // Holds the write lock meanwhile.
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_EQ(game.get(kCoins), 500);
+
+    commitForTwoSeconds();
+    EXPECT_EQ(onlooker.run("SELECT value FROM settings"), std::vector{Database::Row{500}});
+}
+
+/// Pays a coin for an item in every frame, and tells `pipe` of each frame that is complete.
+[[noreturn]] void shopForEver(const std::string& folder, int pipe) {
+    Store game(folder);
+    while (true) {
+        game.add(kCoins, -1);
+        game.add(kOwned[1][1], 1);
+        game.commit();
+        if (::write(pipe, "f", 1) != 1) ::_exit(1);
+    }
+}
+
+TEST_F(StoreTest, HoldsAWholeFrameAfterBeingKilled) {
+    int framesSeen = 0;
+    for (int round = 1; round <= 8; ++round) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        if (child == 0) shopForEver(folder.path(), pipe[1]);
+        ::close(pipe[1]);
+        char mark = 0;
+        for (int frame = 0; frame < round * 7; ++frame, ++framesSeen) ASSERT_EQ(::read(pipe[0], &mark, 1), 1);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(pipe[0]);
+
+        const Store survivor(folder.path());
+        EXPECT_GE(survivor.get(kOwned[1][1]), framesSeen);
+        EXPECT_EQ(survivor.get(kOwned[1][1]), -survivor.get(kCoins));
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
