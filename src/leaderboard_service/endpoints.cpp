@@ -132,9 +132,11 @@ Reply deletePlayer(const Call& call) {
     return done();
 }
 
-/// An unknown player has no row; a failure would keep them from seeing the lists.
+/// A player who is unknown, or has no id yet, has no row: the game would show a failure as a lost
+/// connection.
 Reply myRank(const Call& call) {
     Json::array_t rows;
+    if (call.query == Query{{"uid", ""}}) return list("scores", rows);
     if (const auto standing = call.standings.find(call.uid())) {
         rows.push_back(scoreRow(standing->entry, standing->rank));
         rows.back()["total"] = call.standings.playerCount();

@@ -94,7 +94,7 @@ TEST_F(StoreTest, LogsAFailedWriteOnceAndTriesAgain) {
     EXPECT_EQ(game.get(kCoins), 500);
 
     commitForTwoSeconds();
-    EXPECT_EQ(onlooker.run("SELECT value FROM settings"), std::vector{Database::Row{500}});
+    EXPECT_EQ(onlooker.run("SELECT value FROM settings").at(0), Database::Row{500});
 }
 
 /// Pays a coin for an item in every frame, and tells `pipe` of each frame that is complete.

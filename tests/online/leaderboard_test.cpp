@@ -1,0 +1,165 @@
+// The game against the real service, which it starts itself.
+#include "leaderboard_service/standings.hpp"
+#include "online/leaderboard/score_rows.hpp"
+#include "online/leaderboard_game.hpp"
+#include "rules/match_flow.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+namespace snooker::test {
+namespace {
+
+using namespace testing;
+
+struct Leaderboard : Test {
+    /// A second view of the service's file.
+    [[nodiscard]] leaderboard::Standings stored() const { return leaderboard::Standings(file); }
+
+    /// R1, R2 and so on, with 404, 394... points. The first two play for Ann's country.
+    void addRivals(int count) const {
+        leaderboard::Standings standings = stored();
+        for (int n = 1; n <= count; ++n) {
+            standings.add({.uid = fmt::format("r{}", n), .name = fmt::format("R{}", n), .country = n <= 2 ? game.kCountry : 1,
+                           .score = 414 - 10 * n, .bestBreak = n == 3 ? 80 : 0});
+        }
+    }
+
+    LeaderboardGame game{scenes::ProfileMenu};
+    std::string file = game.options().engine.dataFolder + "/leaderboard.db";
+};
+
+TEST_F(Leaderboard, TheScreenRegistersCatchesUpAndFillsAllFourTabs) {
+    addRivals(3);
+    store().set(keys::TotalPoints[1], 390);
+    store().set(keys::CurrentLevel[1], 4);
+    store().set(keys::HIGHSCORE, 52);
+    const ScoreManager& screen = game.openLeaderboard();
+
+    EXPECT_TRUE(isOn(keys::Registered) && isOn(keys::LevelUpdated));
+    EXPECT_EQ(store().get(keys::MyRank), 3);
+    EXPECT_THAT(rowsOf(screen.MY_RANK), ElementsAre("3 Ann 390"));
+    EXPECT_THAT(rowsOf(screen.INDIVIDUAL_ROOT), ElementsAre("1 R1 404", "2 R2 394", "3 Ann 390", "4 R3 384"));
+    const auto colorOfRow = [&](int index) { return screen.INDIVIDUAL_ROOT->children()[index]->get<SetScore_IND>().uName->style.color; };
+    EXPECT_LT(colorOfRow(2).b, 0.1F);
+    EXPECT_GT(colorOfRow(1).b, 0.5F);
+    game.press("informationUpdate");
+    EXPECT_TRUE(game.shows("Welcome : Ann\nScore : 390\nRank : 3\nCountry : 12"));
+
+    game.press("onInternational");
+    EXPECT_THAT(rowsOf(screen.INTERNATIONAL_ROOT), ElementsAre("1 Armenia 3 1188", "2 United Kingdom 1 384"));
+    EXPECT_TRUE(game.shows("1188") && !game.shows("My Rank 3"));
+    game.press("onBreak");
+    EXPECT_THAT(rowsOf(screen.BREAK_ROOT), ElementsAre("1 R3 80", "2 Ann 52"));
+    EXPECT_TRUE(game.shows("80") && !game.shows("1188"));
+    game.press("onNational");
+    EXPECT_THAT(rowsOf(screen.NATIONAL_ROOT), ElementsAre("1 R1 404 1", "2 R2 394 1", "3 Ann 390 4"));
+    game.press("onIndividual");
+    EXPECT_TRUE(game.shows(" My Rank 3"));
+}
+
+TEST_F(Leaderboard, NoDataShowsForAnEmptyCountryAndNotForAScoreOf404) {
+    addRivals(1);
+    const ScoreManager& screen = game.openLeaderboard();
+    game.press("onNational");
+    for (const auto& [country, players] : {std::pair{200, 0U}, {game.kCountry, 2U}}) {
+        game.press("onSelectCountryClick");
+        game.press("SelectedCountry", country);
+        game.settle();
+        EXPECT_EQ(rowsOf(screen.NATIONAL_ROOT).size(), players);
+        EXPECT_EQ(screen.NoData->isActiveInHierarchy(), players == 0);
+    }
+}
+
+TEST_F(Leaderboard, EightPlayersFillOnePageAndANinthOpensTheNext) {
+    addRivals(7);
+    EXPECT_EQ(game.openLeaderboard().CurrentPage->text, "");
+    EXPECT_FALSE(game.canPress("OnNextClick") || game.canPress("OnPrevClick"));
+
+    addRivals(8);
+    const ScoreManager& screen = game.openLeaderboard();
+    game.press("OnNextClick");
+    game.settle();
+    EXPECT_THAT(rowsOf(screen.INDIVIDUAL_ROOT), ElementsAre("9 Ann 0"));
+    EXPECT_EQ(screen.PrevPage->text + screen.CurrentPage->text + screen.NextPage->text, "12");
+    EXPECT_FALSE(game.canPress("OnNextClick"));
+
+    game.press("OnPrevClick");
+    game.settle();
+    EXPECT_THAT(rowsOf(screen.INDIVIDUAL_ROOT), AllOf(SizeIs(8), Contains("1 R1 404")));
+    EXPECT_FALSE(game.canPress("OnPrevClick"));
+}
+
+TEST_F(Leaderboard, AWonMatchSendsThePointsAndALostEntryIsRegisteredAgain) {
+    const auto winAMatch = [&] {
+        game.load(scenes::GamePlay);
+        game.wait(1);
+        findComponent<GameDefination>()->ShowWinGameOverStats();
+        game.settle();
+        setTimeScale(1);
+    };
+    store().set(keys::REDCOUNT, 6);
+    store().set(keys::TotalPoints[1], 95);
+    game.openLeaderboard();
+    const std::string id = store().get(keys::ID);
+    winAMatch();
+    EXPECT_THAT(stored().find(id).value().entry, AllOf(Field(&leaderboard::Entry::score, 105), Field(&leaderboard::Entry::level, 2)));
+
+    stored().remove(id);
+    winAMatch();
+    EXPECT_FALSE(isOn(keys::Registered));
+    EXPECT_THAT(rowsOf(game.openLeaderboard().MY_RANK), ElementsAre("1 Ann 115"));
+}
+
+TEST_F(Leaderboard, AProfileKeepsItsEntryUntilItIsDeletedEvenOffline) {
+    game.openLeaderboard();
+    game.createSecondProfile("Bea");
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    game.walk({"OnProfileClick", "OnSelectProfile1Click"});
+    EXPECT_THAT(rowsOf(game.openLeaderboard().MY_RANK), ElementsAre("1 Ann 0"));
+
+    game.load(scenes::ProfileMenu);
+    game.walk({"OnDeleteProfile1Click", "OnYesClick"});
+    game.settle();
+    EXPECT_THAT(stored().byScore(0, 8), ElementsAre(Field(&leaderboard::Entry::name, "Bea")));
+    EXPECT_FALSE(isOn(keys::IsDeleted));
+
+    network().fixReachability(Reachability::None);
+    game.walk({"OnDeleteProfile2Click", "OnYesClick"});
+    game.settle();
+    EXPECT_EQ(stored().playerCount(), 1);
+    game.restart();
+    game.openLeaderboard();
+    EXPECT_FALSE(stored().find(store().get(keys::PD_NotInConection)));
+    EXPECT_EQ(stored().playerCount(), 0);
+}
+
+TEST_F(Leaderboard, TheServiceStartsOnlyWhenNeededAndSurvivesADamagedFile) {
+    game.wait(2);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    std::ofstream(file) << std::string(5000, 'x');
+    EXPECT_THAT(rowsOf(game.openLeaderboard().MY_RANK), ElementsAre("1 Ann 0"));
+    EXPECT_EQ(std::filesystem::file_size(file + ".damaged-1"), 5000U);
+}
+
+TEST_F(Leaderboard, TheLandingPanelShowsTheBestOnceALaunch) {
+    addRivals(3);
+    store().set(keys::ID, "r3");
+    game.restart();
+    game.load(scenes::MainMenu);
+    game.settle();
+    const LoadMain& landing = *findComponent<LoadMain>();
+    EXPECT_EQ(landing.FirstRankPlayerName->text + ' ' + landing.FirstRankPlayerScore->text, "R1 404");
+    EXPECT_EQ(landing.TotalPlayerCount->text, "2");
+    EXPECT_EQ(store().get(keys::MyRank), 3);
+    EXPECT_FALSE(game.canPress("OnQuickPlayClick"));
+
+    game.passLanding();
+    EXPECT_TRUE(game.canPress("OnQuickPlayClick"));
+    game.load(scenes::MainMenu);
+    game.wait(0.3);
+    EXPECT_TRUE(game.canPress("OnQuickPlayClick"));
+}
+
+}  // namespace
+}  // namespace snooker::test

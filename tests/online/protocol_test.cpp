@@ -1,0 +1,153 @@
+// What goes over the wire, and when.
+#include "online/client/online_id.hpp"
+#include "online/client/requests.hpp"
+#include "online/leaderboard_game.hpp"
+
+namespace snooker::test {
+namespace {
+
+using namespace leaderboard;
+using namespace testing;
+
+struct Protocol : Test {
+    Protocol() { game.use(server); }
+
+    FakeServer server;
+    LeaderboardGame game{scenes::ProfileMenu};
+};
+
+TEST_F(Protocol, EveryRequestIsSentByteForByte) {
+    const std::pair<std::string, std::string> requests[] = {
+        {url::addScore("Ann", 0, "12", "An6553F1002625A0FF"),
+         "addscore.php?uname=Ann&uscore=0&ucountry=12&hash=0e12fbdcb3872c276ef5afd3fb63fb6e"
+"&uid=An6553F1002625A0FF"},
+        {url::addScore("Zoë B", 250, "New Zealand", "&+1F"),
+         "addscore.php?uname=Zo%c3%ab+B&uscore=250&ucountry=New+Zealand&hash=6614fb4bae00a5f7b96fe3f832d51578"
+"&uid=%26%2b1F"},
+        {url::scoreUpdate("&+1F", 1200), "scoreupdate.php?uid=%26%2b1F&uscore=1200"},
+        {url::levelUpdate("An1", -3), "levelupdate.php?uid=An1&ulevel=-3"},
+        {url::breakUpdate("An1", 147), "breakupdate.php?uid=An1&ubreak=147"},
+        {url::deletePlayer("An1"), "deleteplayer.php?uid=An1"},
+        {url::myRank("An1"), "my_rank.php?uid=An1"},
+        {url::rankText("An1"), "ranking.php?uid=An1"},
+        {url::firstPage(), "next.php?"},
+        {url::firstPage("An1"), "next.php?uid=An1"},
+        {url::pageAfter(16), "next.php?pos=16"},
+        {url::national(12), "nationaljson.php?ucountry=12"},
+        {url::international(), "internationaljson.php"},
+        {url::bestBreaks(), "break.php"},
+    };
+    for (const auto& [address, expected] : requests) {
+        web().get(address);
+        while (web().openRequests() > 0) web().poll();
+        EXPECT_EQ(server.requests().back(), "/leaderboard/snooker/" + expected);
+    }
+}
+
+TEST_F(Protocol, TheMainMenuSendsUnsentPointsOnceToTheSecondServer) {
+    const FakeServer second;
+    settings().set(setting::SecondaryAddress, second.address() + "/");
+    store().set(keys::ID, "An1");
+    store().set(keys::TotalPoints[1], 40);
+    for (int visit = 0; visit < 2; ++visit) {
+        game.load(scenes::MainMenu);
+        game.settle();
+    }
+    EXPECT_THAT(second.requests(), ElementsAre("/snooker/scoreupdate.php?uid=An1&uscore=40"));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST(OnlineId, HasWholeCharactersAndThreeNumbersThatWrap) {
+    constexpr Timestamp kEpoch = 8 * 3600;
+    EXPECT_EQ(formatOnlineId("Ann", kEpoch + 1'700'000'000, 2.5F, 255), "An6553F1002625A0FF");
+    EXPECT_EQ(formatOnlineId("é日本", kEpoch, 0, 0), "é日000");
+    EXPECT_EQ(formatOnlineId("Q", kEpoch + 1, 0, 2), "Q102");
+    // In 2065, after 4096 seconds and after twelve days of play.
+    EXPECT_EQ(formatOnlineId("Ann", kEpoch + 3'000'000'000, 4096, 999'999'999), "AnB2D05E00F42400003B9AC9FF");
+    EXPECT_LE(formatOnlineId("Ann", kEpoch + 9'000'000'000, 1e6F, 999'999'999).size(), 26U);
+}
+
+struct PingCase {
+    int milliseconds;
+    bool registers;
+};
+
+struct NewProfile : Protocol, WithParamInterface<PingCase> {};
+
+TEST_P(NewProfile, RegistersOnlyOverAUsableConnectionAndAlwaysReachesTheMenu) {
+    network().fixPingTime(GetParam().milliseconds);
+    game.createSecondProfile("Bea");
+    EXPECT_TRUE(game.reaches(scenes::MainMenu, 2.5));
+    EXPECT_EQ(isOn(keys::Registered), GetParam().registers);
+    ASSERT_EQ(server.requests().size(), GetParam().registers ? 1U : 0U);
+    if (!GetParam().registers) return;
+
+    const std::string id = store().get(keys::ID);
+    EXPECT_THAT(id, AllOf(StartsWith("Be"), store().get(keys::ID[2])));
+    EXPECT_THAT(server.requests()[0], AllOf(HasSubstr("uname=Bea&uscore=0&ucountry=12&"), EndsWith(id)));
+    EXPECT_EQ(store().get(keys::NAME), "Bea");
+    EXPECT_EQ(store().get(keys::COUNTRY), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pings, NewProfile,
+                         Values(PingCase{9, false}, PingCase{10, true}, PingCase{400, true}, PingCase{401, false}, PingCase{60'000, false}),
+                         [](const auto& each) { return std::to_string(each.param.milliseconds); });
+
+TEST_F(Protocol, ARefusedRegistrationIsTriedAgainByTheLeaderboardScreen) {
+    server.answer("addscore", {.status = 403});
+    game.createSecondProfile("Bea");
+    EXPECT_TRUE(game.reaches(scenes::MainMenu));
+    const std::string firstId = store().get(keys::ID);
+    game.openLeaderboard();
+    EXPECT_FALSE(isOn(keys::Registered));
+    EXPECT_TRUE(isOn(keys::INSERT_AGAIN));
+    EXPECT_THAT(store().get(keys::ID[2]), AllOf(Ne(firstId), store().get(keys::ID)));
+}
+
+TEST_F(Protocol, AFailedDeleteRecordsTheIdThatWasSent) {
+    store().set(keys::ID[1], "An1");
+    server.answer("delete", {.status = 500});
+    server.hold("delete");
+    game.pressWhenShown("OnDeleteProfile1Click");
+    game.pressWhenShown("OnYesClick");
+    store().set(keys::ID, "another profile's");
+    server.release();
+    game.settle();
+    EXPECT_TRUE(isOn(keys::IsDeleted));
+    EXPECT_EQ(store().get(keys::PD_NotInConection), "An1");
+}
+
+TEST_F(Protocol, TheOldFormSendsWhatWasTypedOnceBothFieldsAreFilled) {
+    const auto tapControl = [&](std::string_view kind, std::size_t index) {
+        std::vector<ShownWidget> controls = game.widgets();
+        std::erase_if(controls, [&](const ShownWidget& each) { return each.kind != kind; });
+        game.tap(controls.at(index).rect.center());
+        game.frames(3);
+    };
+    const auto fill = [&](std::size_t field, std::string text) {
+        tapControl("input", field);
+        game.post(TextEvent{std::move(text)});
+        game.frames(3);
+        tapControl("button", 0);
+        game.settle();
+    };
+    store().set(keys::Registered, 1);
+    server.answer("addscore", {.status = 500});
+    game.load("RegistrationForm");
+    game.frames(2);
+
+    fill(0, "Q");
+    EXPECT_TRUE(game.shows("Please fieldup the  following Information!!"));
+    fill(1, "France");
+    EXPECT_TRUE(game.shows("connection Error!!"));
+    EXPECT_THAT(server.requests(), ElementsAre(HasSubstr("uname=Q&uscore=0&ucountry=France&")));
+    EXPECT_FALSE(isOn(keys::Registered));
+
+    server.answer("addscore", {"OK"});
+    tapControl("button", 0);
+    EXPECT_TRUE(game.reaches(scenes::MenuLoading));
+    EXPECT_TRUE(isOn(keys::Registered));
+}
+
+}  // namespace
+}  // namespace snooker::test
