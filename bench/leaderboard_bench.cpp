@@ -37,7 +37,9 @@ struct CrowdedService {
     }
 
     [[nodiscard]] bool serves(const std::string& endpoint) const {
-        const auto result = httplib::Client(server.address()).Get(endpoint.starts_with('/') ? endpoint : std::string(kServicePath) + endpoint);
+        const auto result =
+            httplib::Client(server.address())
+                .Get(endpoint.starts_with('/') ? endpoint : std::string(kServicePath) + endpoint);
         return result && result->status == 200;
     }
 
@@ -48,7 +50,8 @@ struct CrowdedService {
 };
 
 std::string registration(const std::string& uid) {
-    return fmt::format("addscore.php?uname=New&uscore=1&ucountry=1&hash={}&uid={}", submissionHash("New", 1, kSecret), uid);
+    return fmt::format("addscore.php?uname=New&uscore=1&ucountry=1&hash={}&uid={}",
+                       submissionHash("New", 1, kSecret), uid);
 }
 
 /// Each request has a connection of its own, as the game's do. A "{}" in `pattern` is the round's
@@ -68,8 +71,11 @@ void leaderboardEndpoint(benchmark::State& state, const std::string& pattern) {
     state.counters["slowest_ms"] = slowest.count();
 }
 
-#define ENDPOINT(name, pattern) \
-    BENCHMARK_CAPTURE(leaderboardEndpoint, name, pattern)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond)
+#define ENDPOINT(name, pattern)                           \
+    BENCHMARK_CAPTURE(leaderboardEndpoint, name, pattern) \
+        ->Iterations(200)                                 \
+        ->UseRealTime()                                   \
+        ->Unit(benchmark::kMillisecond)
 
 ENDPOINT(first_page, "next.php?");
 ENDPOINT(last_page, "next.php?pos=99992");
@@ -94,7 +100,8 @@ void leaderboardWith32Clients(benchmark::State& state) {
     const auto play = [&](int client) {
         for (int n = client * kPlayersEach; n < (client + 1) * kPlayersEach; ++n) {
             if (service.serves(registration(uidOf(n)))) {
-                std::ignore = service.serves(fmt::format("scoreupdate.php?uid={}&uscore={}", uidOf(n), 60'000 + n));
+                std::ignore = service.serves(
+                    fmt::format("scoreupdate.php?uid={}&uscore={}", uidOf(n), 60'000 + n));
             }
         }
     };

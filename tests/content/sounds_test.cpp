@@ -30,8 +30,8 @@ double brightness(const Clip& clip) {
 }
 
 TEST(Sounds, EveryEffectIsAudibleBelowClippingAndSoftAtItsEdges) {
-    for (const Clip& clip : {BallSoft, BallHard, CushionSoft, CushionHard, CueSoft, CueMedium, CueHard, PocketSoft,
-                             PocketHard, Button, Won, Lost}) {
+    for (const Clip& clip : {BallSoft, BallHard, CushionSoft, CushionHard, CueSoft, CueMedium,
+                             CueHard, PocketSoft, PocketHard, Button, Won, Lost}) {
         SCOPED_TRACE(clip.name);
         const Samples samples = clip.synthesise();
         EXPECT_GT(peak(samples), 0.2F);

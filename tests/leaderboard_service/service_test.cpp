@@ -19,34 +19,42 @@ using Json = nlohmann::json;
 
 constexpr const char* kSecret = "fourteen-chars";
 
-std::string registration(const std::string& name, int score, const std::string& country, const std::string& uid,
-                         const char* secret = kSecret) {
-    return fmt::format("addscore.php?uname={}&uscore={}&ucountry={}&hash={}&uid={}", escapeUrl(name), score, country,
-                       submissionHash(name, score, secret), escapeUrl(uid));
+std::string registration(const std::string& name, int score, const std::string& country,
+                         const std::string& uid, const char* secret = kSecret) {
+    return fmt::format("addscore.php?uname={}&uscore={}&ucountry={}&hash={}&uid={}",
+                       escapeUrl(name), score, country, submissionHash(name, score, secret),
+                       escapeUrl(uid));
 }
 
 struct ServiceTest : testing::Test {
     [[nodiscard]] httplib::Response get(const std::string& endpoint) const {
         httplib::Client client(server->address());
         client.set_url_encode(false);
-        const auto result = client.Get(endpoint.starts_with('/') ? endpoint : std::string(kServicePath) + endpoint);
+        const auto result =
+            client.Get(endpoint.starts_with('/') ? endpoint : std::string(kServicePath) + endpoint);
         return result ? *result : httplib::Response();
     }
-    void send(const std::string& endpoint) const { EXPECT_EQ(get(endpoint).status, 200) << endpoint; }
+    void send(const std::string& endpoint) const {
+        EXPECT_EQ(get(endpoint).status, 200) << endpoint;
+    }
 
     /// Some values of each row of a list, such as "Ann 20, Bob 10".
-    [[nodiscard]] std::string list(const std::string& endpoint, const std::vector<std::string>& columns) const {
+    [[nodiscard]] std::string list(const std::string& endpoint,
+                                   const std::vector<std::string>& columns) const {
         const Json reply = Json::parse(get(endpoint).body);
         std::string text;
         for (const Json& row : reply.front()) {
             if (!text.empty()) text.insert(text.size() - 1, ",");
-            for (const std::string& key : columns) text += (row.at(key).is_string() ? row[key].get<std::string>() : row[key].dump()) + ' ';
+            for (const std::string& key : columns)
+                text +=
+                    (row.at(key).is_string() ? row[key].get<std::string>() : row[key].dump()) + ' ';
         }
         return text.substr(0, text.size() - 1);
     }
 
     TemporaryFolder folder;
-    Server::Options options{.databaseFile = folder.path() + "/players.db", .secret = kSecret, .threads = 8};
+    Server::Options options{
+        .databaseFile = folder.path() + "/players.db", .secret = kSecret, .threads = 8};
     std::optional<Server> server{options};
 };
 
@@ -57,14 +65,16 @@ TEST_F(ServiceTest, StartsEmptyAndKeepsEveryChangeAcrossARestart) {
     send(registration("Cy", 20, "9", "c"));
     send(registration("Di", 20, "France", "d"));
     send(registration("Gone", 99, "3", "g"));
-    for (const char* change : {"scoreupdate.php?uid=a&uscore=25", "/snooker/scoreupdate.php?uid=b&uscore=5",
-                               "levelupdate.php?uid=a&ulevel=4", "breakupdate.php?uid=b&ubreak=61",
-                               "breakupdate.php?uid=c&ubreak=147", "deleteplayer.php?uid=g", "deleteplayer.php?uid=g"}) {
+    for (const char* change :
+         {"scoreupdate.php?uid=a&uscore=25", "/snooker/scoreupdate.php?uid=b&uscore=5",
+          "levelupdate.php?uid=a&ulevel=4", "breakupdate.php?uid=b&ubreak=61",
+          "breakupdate.php?uid=c&ubreak=147", "deleteplayer.php?uid=g", "deleteplayer.php?uid=g"}) {
         send(change);
     }
     server.emplace(options);
 
-    EXPECT_EQ(list("next.php?uid=b", {"rank", "name", "score", "uid"}), "1 Ann 25 a, 2 Cy 20 c, 3 Di 20 d, 4 Bob 5 b");
+    EXPECT_EQ(list("next.php?uid=b", {"rank", "name", "score", "uid"}),
+              "1 Ann 25 a, 2 Cy 20 c, 3 Di 20 d, 4 Bob 5 b");
     EXPECT_EQ(list("my_rank.php?uid=d", {"id", "rank", "total", "country"}), "4 3 4 0");
     EXPECT_EQ(list("my_rank.php?uid=g", {"rank"}), "");
     EXPECT_EQ(get("ranking.php?uid=c").body, "2");
@@ -102,7 +112,8 @@ TEST_F(ServiceTest, RefusesWhatIsMalformedUnsignedOrUnknown) {
         {"players.db", 404},
         {"/snooker/deleteplayer.php?uid=a", 404},
     };
-    for (const auto& [endpoint, status] : refusals) EXPECT_EQ(get(endpoint).status, status) << endpoint;
+    for (const auto& [endpoint, status] : refusals)
+        EXPECT_EQ(get(endpoint).status, status) << endpoint;
     EXPECT_EQ(list("next.php?", {"name", "score", "level", "ubreak"}), "Ann 10 1 0");
 }
 
@@ -116,7 +127,8 @@ TEST_F(ServiceTest, PagesPlayersWhoRegisteredAllAtOnce) {
     {
         std::vector<std::jthread> clients;
         for (int n = 1; n <= 32; ++n) {
-            clients.emplace_back([this, n] { send(registration("P", 100 - n, "1", std::to_string(n))); });
+            clients.emplace_back(
+                [this, n] { send(registration("P", 100 - n, "1", std::to_string(n))); });
         }
     }
     EXPECT_EQ(list("next.php?pos=8", {"uid"}), "9, 10, 11, 12, 13, 14, 15, 16");

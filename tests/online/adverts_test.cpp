@@ -13,7 +13,8 @@ constexpr const char* kClose = "OnAdCloseClick";
 
 struct Adverts : testing::Test {
     static void setUnits() {
-        for (const char* setting : {"ads.bannerUnit", "ads.interstitialUnit", "ads.videoAccount"}) settings().set(setting, "unit");
+        for (const char* setting : {"ads.bannerUnit", "ads.interstitialUnit", "ads.videoAccount"})
+            settings().set(setting, "unit");
     }
 
     /// Whether the object of that name shows anything on "ShowInter".
@@ -72,15 +73,18 @@ TEST_F(Adverts, ABannerCoversNoControl) {
             const bool isControl = widget.kind == "button" || widget.kind == "slider";
             if (!widget.usable || !isControl || !reach(*widget.widget)) continue;
             const Rect rect = widget.widget->screenRect();
-            const Vec2 overlap = glm::min(rect.max(), banner.max()) - glm::max(rect.min(), banner.min());
-            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0 && rect.size() != screen().size()) << widget.name << " in " << scene;
+            const Vec2 overlap =
+                glm::min(rect.max(), banner.max()) - glm::max(rect.min(), banner.min());
+            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0 && rect.size() != screen().size())
+                << widget.name << " in " << scene;
         }
     };
     setUnits();
     store().set(keys::REDCOUNT, 6);
     expectClear(scenes::MainMenu);
     game.object(scenes::MainMenu).destroy();
-    for (const std::string_view overlay : {scenes::ProfileMenu, scenes::QuickPlayMenu, scenes::SelectionMenu, scenes::LeaderBoard}) {
+    for (const std::string_view overlay :
+         {scenes::ProfileMenu, scenes::QuickPlayMenu, scenes::SelectionMenu, scenes::LeaderBoard}) {
         loadSceneAdditive(overlay);
         expectClear(overlay);
         game.object(overlay).destroy();
@@ -135,7 +139,8 @@ TEST_F(Adverts, ALegendVideoPaysARestartOrADayAndFailingThoseCoins) {
 
     video.LegendObj = panel.object();
     watchAsLegend(1);
-    EXPECT_EQ(std::tuple(panel.days, Wallet().coins(), isOn(keys::IsLegend)), std::tuple(1, 200, false));
+    EXPECT_EQ(std::tuple(panel.days, Wallet().coins(), isOn(keys::IsLegend)),
+              std::tuple(1, 200, false));
 
     video.LegendObj = nullptr;
     watchAsLegend(1);

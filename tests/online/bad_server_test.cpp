@@ -8,13 +8,17 @@ namespace {
 
 using namespace testing;
 
-std::string player(std::string_view name, std::string_view rank = "1", std::string_view country = "7") {
-    return fmt::format(R"({{"id":"1","name":{},"score":9,"uid":"x","country":{},"rank":{},"total":40,"level":2}})", name, country, rank);
+std::string player(std::string_view name, std::string_view rank = "1",
+                   std::string_view country = "7") {
+    return fmt::format(
+        R"({{"id":"1","name":{},"score":9,"uid":"x","country":{},"rank":{},"total":40,"level":2}})",
+        name, country, rank);
 }
 
 /// A reply that serves for each of the lists.
 std::string everyList(const std::string& rows) {
-    return fmt::format(R"({{"scores":[{0}],"national":[{0}],"international":[{0}],"break":[{0}]}})", rows);
+    return fmt::format(R"({{"scores":[{0}],"national":[{0}],"international":[{0}],"break":[{0}]}})",
+                       rows);
 }
 
 std::string repeated(const std::string& row, int count) {
@@ -27,7 +31,8 @@ struct BadServer : Test {
     BadServer() { game.use(server); }
 
     /// Presses a button whose request the server holds back, and waits until that has arrived.
-    void pressAndStall(const std::string& request, std::string_view handler, const Handler::Argument& argument = {}) {
+    void pressAndStall(const std::string& request, std::string_view handler,
+                       const Handler::Argument& argument = {}) {
         server.hold(request);
         game.press(handler, argument);
         ASSERT_TRUE(game.waitUntil([&] { return !server.requests(request).empty(); }));
@@ -47,9 +52,15 @@ const Reply kReplies[] = {
     {"Nothing", [] { return std::string(); }, 0},
     {"Garbage", [] { return std::string("<html>\xFF\0\xFE", 9); }, 0},
     {"NoArray", [] { return std::string(R"({"scores":7,"national":{},"break":null})"); }, 0},
-    {"WrongTypes", [] { return everyList(player("[1]", "1") + ',' + player("true", "{}") + ",5"); }, 1},
-    {"FractionalRank", [] { return everyList(player("\"a\"") + ',' + player("\"b\"", "12.5") + ',' + player("\"c\"")); }, 1},
-    {"Deep", [] { return everyList(player(std::string(50'000, '[') + std::string(50'000, ']'))); }, 1},
+    {"WrongTypes", [] { return everyList(player("[1]", "1") + ',' + player("true", "{}") + ",5"); },
+     1},
+    {"FractionalRank",
+     [] {
+         return everyList(player("\"a\"") + ',' + player("\"b\"", "12.5") + ',' + player("\"c\""));
+     },
+     1},
+    {"Deep", [] { return everyList(player(std::string(50'000, '[') + std::string(50'000, ']'))); },
+     1},
     {"TooManyRows", [] { return everyList(repeated(player("1"), 400)); }, 300},
     {"TooLong", [] { return std::string(Web::kMostReplyBytes + 1, ' '); }, 0},
 };
@@ -73,12 +84,16 @@ TEST_P(AnyReply, LeavesTheScreensRunningAndBackWorking) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, AnyReply, ValuesIn(kReplies), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Replies, AnyReply, ValuesIn(kReplies),
+                         [](const auto& each) { return each.param.name; });
 
 TEST_F(BadServer, MarkupIsShownAsItCameAndACountryOutOfRangeHasNoFlag) {
-    server.answer("", {everyList(player(R"("<color=red>A\nB")", "1", "\"7\"") + ',' + player("2", "2", "5000") + ',' + player("3", "3", "-1"))});
+    server.answer("", {everyList(player(R"("<color=red>A\nB")", "1", "\"7\"") + ',' +
+                                 player("2", "2", "5000") + ',' + player("3", "3", "-1"))});
     const auto& rows = game.openLeaderboard().INDIVIDUAL_ROOT->children();
-    const auto row = [&](int index) -> SetScore_IND& { return rows.at(index)->get<SetScore_IND>(); };
+    const auto row = [&](int index) -> SetScore_IND& {
+        return rows.at(index)->get<SetScore_IND>();
+    };
     EXPECT_EQ(row(0).uName->text, "<color=red>A B");
     EXPECT_FALSE(row(0).uName->markup);
     EXPECT_TRUE(row(0).countryID->texture == flagOf(7));
@@ -88,9 +103,10 @@ TEST_F(BadServer, MarkupIsShownAsItCameAndACountryOutOfRangeHasNoFlag) {
 
 TEST_F(BadServer, ALateReplyForAnotherPageOrCountryAddsNoRows) {
     server.answer("", {everyList(player("\"Shown\""))});
-    for (const char* late : {"pos=8", "ucountry=30"}) server.answer(late, {everyList(player("\"Late\""))});
+    for (const char* late : {"pos=8", "ucountry=30"})
+        server.answer(late, {everyList(player("\"Late\""))});
     const ScoreManager& screen = game.openLeaderboard();
-    const auto releaseOnceShown = [&](const Ref<Object>& list) {
+    const auto releaseOnceShown = [&](const auto& list) {
         ASSERT_TRUE(game.waitUntil([&] { return !rowsOf(list).empty(); }));
         server.release();
         game.settle();

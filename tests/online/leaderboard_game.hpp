@@ -66,7 +66,8 @@ inline std::vector<std::string> rowsOf(const Ref<Object>& list) {
         std::string& line = rows.emplace_back();
         for (const Object* cell : row->children()) {
             const Text* text = cell->find<Text>();
-            if (text != nullptr && !text->text.empty()) line += (line.empty() ? "" : " ") + text->text;
+            if (text != nullptr && !text->text.empty())
+                line += (line.empty() ? "" : " ") + text->text;
         }
     }
     return rows;

@@ -20,8 +20,11 @@ struct Leaderboard : Test {
     void addRivals(int count) const {
         leaderboard::Standings standings = stored();
         for (int n = 1; n <= count; ++n) {
-            standings.add({.uid = fmt::format("r{}", n), .name = fmt::format("R{}", n), .country = n <= 2 ? game.kCountry : 1,
-                           .score = 414 - 10 * n, .bestBreak = n == 3 ? 80 : 0});
+            standings.add({.uid = fmt::format("r{}", n),
+                           .name = fmt::format("R{}", n),
+                           .country = n <= 2 ? game.kCountry : 1,
+                           .score = 414 - 10 * n,
+                           .bestBreak = n == 3 ? 80 : 0});
         }
     }
 
@@ -39,21 +42,26 @@ TEST_F(Leaderboard, TheScreenRegistersCatchesUpAndFillsAllFourTabs) {
     EXPECT_TRUE(isOn(keys::Registered) && isOn(keys::LevelUpdated));
     EXPECT_EQ(store().get(keys::MyRank), 3);
     EXPECT_THAT(rowsOf(screen.MY_RANK), ElementsAre("3 Ann 390"));
-    EXPECT_THAT(rowsOf(screen.INDIVIDUAL_ROOT), ElementsAre("1 R1 404", "2 R2 394", "3 Ann 390", "4 R3 384"));
-    const auto colorOfRow = [&](int index) { return screen.INDIVIDUAL_ROOT->children()[index]->get<SetScore_IND>().uName->style.color; };
+    EXPECT_THAT(rowsOf(screen.INDIVIDUAL_ROOT),
+                ElementsAre("1 R1 404", "2 R2 394", "3 Ann 390", "4 R3 384"));
+    const auto colorOfRow = [&](int index) {
+        return screen.INDIVIDUAL_ROOT->children()[index]->get<SetScore_IND>().uName->style.color;
+    };
     EXPECT_LT(colorOfRow(2).b, 0.1F);
     EXPECT_GT(colorOfRow(1).b, 0.5F);
     game.press("informationUpdate");
     EXPECT_TRUE(game.shows("Welcome : Ann\nScore : 390\nRank : 3\nCountry : 12"));
 
     game.press("onInternational");
-    EXPECT_THAT(rowsOf(screen.INTERNATIONAL_ROOT), ElementsAre("1 Armenia 3 1188", "2 United Kingdom 1 384"));
+    EXPECT_THAT(rowsOf(screen.INTERNATIONAL_ROOT),
+                ElementsAre("1 Armenia 3 1188", "2 United Kingdom 1 384"));
     EXPECT_TRUE(game.shows("1188") && !game.shows("My Rank 3"));
     game.press("onBreak");
     EXPECT_THAT(rowsOf(screen.BREAK_ROOT), ElementsAre("1 R3 80", "2 Ann 52"));
     EXPECT_TRUE(game.shows("80") && !game.shows("1188"));
     game.press("onNational");
-    EXPECT_THAT(rowsOf(screen.NATIONAL_ROOT), ElementsAre("1 R1 404 1", "2 R2 394 1", "3 Ann 390 4"));
+    EXPECT_THAT(rowsOf(screen.NATIONAL_ROOT),
+                ElementsAre("1 R1 404 1", "2 R2 394 1", "3 Ann 390 4"));
     game.press("onIndividual");
     EXPECT_TRUE(game.shows(" My Rank 3"));
 }
@@ -103,7 +111,8 @@ TEST_F(Leaderboard, AWonMatchSendsThePointsAndALostEntryIsRegisteredAgain) {
     game.openLeaderboard();
     const std::string id = store().get(keys::ID);
     winAMatch();
-    EXPECT_THAT(stored().find(id).value().entry, AllOf(Field(&leaderboard::Entry::score, 105), Field(&leaderboard::Entry::level, 2)));
+    EXPECT_THAT(stored().find(id).value().entry, AllOf(Field(&leaderboard::Entry::score, 105),
+                                                       Field(&leaderboard::Entry::level, 2)));
 
     stored().remove(id);
     winAMatch();
@@ -127,11 +136,10 @@ TEST_F(Leaderboard, AProfileKeepsItsEntryUntilItIsDeletedEvenOffline) {
     network().fixReachability(Reachability::None);
     game.walk({"OnDeleteProfile2Click", "OnYesClick"});
     game.settle();
-    EXPECT_EQ(stored().playerCount(), 1);
+    EXPECT_TRUE(stored().find(store().get(keys::ID[2])));
     game.restart();
     game.openLeaderboard();
-    EXPECT_FALSE(stored().find(store().get(keys::PD_NotInConection)));
-    EXPECT_EQ(stored().playerCount(), 0);
+    EXPECT_FALSE(stored().find(store().get(keys::ID[2])));
 }
 
 TEST_F(Leaderboard, TheServiceStartsOnlyWhenNeededAndSurvivesADamagedFile) {
@@ -149,7 +157,8 @@ TEST_F(Leaderboard, TheLandingPanelShowsTheBestOnceALaunch) {
     game.load(scenes::MainMenu);
     game.settle();
     const LoadMain& landing = *findComponent<LoadMain>();
-    EXPECT_EQ(landing.FirstRankPlayerName->text + ' ' + landing.FirstRankPlayerScore->text, "R1 404");
+    EXPECT_EQ(landing.FirstRankPlayerName->text + ' ' + landing.FirstRankPlayerScore->text,
+              "R1 404");
     EXPECT_EQ(landing.TotalPlayerCount->text, "2");
     EXPECT_EQ(store().get(keys::MyRank), 3);
     EXPECT_FALSE(game.canPress("OnQuickPlayClick"));

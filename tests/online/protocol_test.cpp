@@ -20,10 +20,11 @@ TEST_F(Protocol, EveryRequestIsSentByteForByte) {
     const std::pair<std::string, std::string> requests[] = {
         {url::addScore("Ann", 0, "12", "An6553F1002625A0FF"),
          "addscore.php?uname=Ann&uscore=0&ucountry=12&hash=0e12fbdcb3872c276ef5afd3fb63fb6e"
-"&uid=An6553F1002625A0FF"},
+         "&uid=An6553F1002625A0FF"},
         {url::addScore("Zoë B", 250, "New Zealand", "&+1F"),
-         "addscore.php?uname=Zo%c3%ab+B&uscore=250&ucountry=New+Zealand&hash=6614fb4bae00a5f7b96fe3f832d51578"
-"&uid=%26%2b1F"},
+         "addscore.php?uname=Zo%c3%ab+B&uscore=250&ucountry=New+Zealand&hash="
+         "6614fb4bae00a5f7b96fe3f832d51578"
+         "&uid=%26%2b1F"},
         {url::scoreUpdate("&+1F", 1200), "scoreupdate.php?uid=%26%2b1F&uscore=1200"},
         {url::levelUpdate("An1", -3), "levelupdate.php?uid=An1&ulevel=-3"},
         {url::breakUpdate("An1", 147), "breakupdate.php?uid=An1&ubreak=147"},
@@ -63,7 +64,8 @@ TEST(OnlineId, HasWholeCharactersAndThreeNumbersThatWrap) {
     EXPECT_EQ(formatOnlineId("é日本", kEpoch, 0, 0), "é日000");
     EXPECT_EQ(formatOnlineId("Q", kEpoch + 1, 0, 2), "Q102");
     // In 2065, after 4096 seconds and after twelve days of play.
-    EXPECT_EQ(formatOnlineId("Ann", kEpoch + 3'000'000'000, 4096, 999'999'999), "AnB2D05E00F42400003B9AC9FF");
+    EXPECT_EQ(formatOnlineId("Ann", kEpoch + 3'000'000'000, 4096, 999'999'999),
+              "AnB2D05E00F42400003B9AC9FF");
     EXPECT_LE(formatOnlineId("Ann", kEpoch + 9'000'000'000, 1e6F, 999'999'999).size(), 26U);
 }
 
@@ -84,13 +86,15 @@ TEST_P(NewProfile, RegistersOnlyOverAUsableConnectionAndAlwaysReachesTheMenu) {
 
     const std::string id = store().get(keys::ID);
     EXPECT_THAT(id, AllOf(StartsWith("Be"), store().get(keys::ID[2])));
-    EXPECT_THAT(server.requests()[0], AllOf(HasSubstr("uname=Bea&uscore=0&ucountry=12&"), EndsWith(id)));
+    EXPECT_THAT(server.requests()[0],
+                AllOf(HasSubstr("uname=Bea&uscore=0&ucountry=12&"), EndsWith(id)));
     EXPECT_EQ(store().get(keys::NAME), "Bea");
     EXPECT_EQ(store().get(keys::COUNTRY), "12");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pings, NewProfile,
-                         Values(PingCase{9, false}, PingCase{10, true}, PingCase{400, true}, PingCase{401, false}, PingCase{60'000, false}),
+                         Values(PingCase{9, false}, PingCase{10, true}, PingCase{400, true},
+                                PingCase{401, false}, PingCase{60'000, false}),
                          [](const auto& each) { return std::to_string(each.param.milliseconds); });
 
 TEST_F(Protocol, ARefusedRegistrationIsTriedAgainByTheLeaderboardScreen) {

@@ -20,13 +20,15 @@ TEST(Wallet, SpendsAllOrNothingFromOneProfile) {
 
 TEST(Balls, OnlyAnObjectBallsNameHasANumber) {
     EXPECT_EQ(ballNumber("21"), kBlack);
-    for (const char* name : {"", "white", "22", "1a", "99999999999999"}) EXPECT_EQ(ballNumber(name), 0) << name;
+    for (const char* name : {"", "white", "22", "1a", "99999999999999"})
+        EXPECT_EQ(ballNumber(name), 0) << name;
 }
 
 TEST(Text, AWholeNumberIsASignAndDigitsThatFit) {
     EXPECT_EQ(wholeNumber("+7"), 7);
     EXPECT_EQ(wholeNumber("-12"), -12);
-    for (const char* text : {"", "+", "+-1", "12.5", " 1", "1e3", "2147483648"}) EXPECT_EQ(wholeNumber(text), std::nullopt) << text;
+    for (const char* text : {"", "+", "+-1", "12.5", " 1", "1e3", "2147483648"})
+        EXPECT_EQ(wholeNumber(text), std::nullopt) << text;
 }
 
 }  // namespace

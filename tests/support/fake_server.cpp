@@ -10,7 +10,9 @@ namespace engine::test {
 
 namespace {
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ FakeServer::~FakeServer() {
     state_->listener.join();
 }
 
-std::string FakeServer::address() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
+std::string FakeServer::address() const {
+    return "http://127.0.0.1:" + std::to_string(state_->port);
+}
 
 void FakeServer::answer(std::string part, Answer answer) {
     const std::scoped_lock lock(state_->mutex);

@@ -99,7 +99,8 @@ Routine registerNewProfile() {
     const std::string name = store().get(keys::ProfileName);
     const std::string country = std::to_string(store().get(keys::CurrentCountry));
     store().set(keys::SCORE[activeProfile()], 0);
-    const WebRequest request = sendRegistration(name, 0, country, LeaderboardManager::GetUniqueID());
+    const WebRequest request =
+        sendRegistration(name, 0, country, LeaderboardManager::GetUniqueID());
     co_await request.finished();
     if (request.succeeded()) {
         logInfo(" Successfully registered..");
@@ -121,7 +122,8 @@ void repeatPendingDelete() {
     if (isOn(keys::IsDeleted)) web().get(url::deletePlayer(store().get(keys::PD_NotInConection)));
 }
 
-WebRequest sendRegistration(const std::string& name, int score, const std::string& country, const std::string& id) {
+WebRequest sendRegistration(const std::string& name, int score, const std::string& country,
+                            const std::string& id) {
     store().set(keys::COUNTRY, country);
     store().set(keys::NAME, name);
     return web().get(url::addScore(name, score, country, id));

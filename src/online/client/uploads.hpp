@@ -39,7 +39,8 @@ Routine deleteEntry();
 void repeatPendingDelete();
 
 /// Sends a registration, notes its name and country, and leaves the outcome to the caller.
-WebRequest sendRegistration(const std::string& name, int score, const std::string& country, const std::string& id);
+WebRequest sendRegistration(const std::string& name, int score, const std::string& country,
+                            const std::string& id);
 void logFailedRegistration(const WebRequest& request);
 
 }  // namespace leaderboard

@@ -84,11 +84,10 @@ void ScoreManager::showTab(Tab tab) {
     isStart = false;
 }
 
-void ScoreManager::turnPage(int pages) {
+void ScoreManager::turnPage(Routine reader) {
     click();
-    curRank = std::max(0, curRank + pages * kRowsPerPage);
     INDIVIDUAL_ROOT->destroyChildren();
-    startRoutine(PageData());
+    startRoutine(std::move(reader));
     showPageControls();
 }
 

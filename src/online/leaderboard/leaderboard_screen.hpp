@@ -47,8 +47,8 @@ public:
     void onInternational() { chooseTab(International); }
     void onBreak() { chooseTab(Breaks); }
 
-    void OnNextClick() { turnPage(1); }
-    void OnPrevClick() { turnPage(-1); }
+    void OnNextClick() { turnPage(NextData()); }
+    void OnPrevClick() { turnPage(PreviousData()); }
     void onSelectCountryClick();
     void SelectedCountry(int index);
     void informationUpdate();
@@ -65,13 +65,15 @@ private:
     void chooseTab(Tab tab);
     void showTab(Tab tab);
     void showCountry(int number);
-    void turnPage(int pages);
+    void turnPage(Routine reader);
     void showPageControls();
 
     // The readers, in leaderboard_screen_lists.cpp.
     Routine playerData();
     Routine IndividualData();
-    Routine PageData();
+    Routine NextData();
+    Routine PreviousData();
+    Routine readPageAfter(int places);
     Routine NationalData();
     Routine InternationalData();
     Routine BreakData();

@@ -73,8 +73,16 @@ Routine ScoreManager::IndividualData() {
     }
 }
 
-Routine ScoreManager::PageData() {
-    const int places = curRank;
+Routine ScoreManager::NextData() {
+    return readPageAfter(curRank + kRowsPerPage);
+}
+
+Routine ScoreManager::PreviousData() {
+    return readPageAfter(std::max(0, curRank - kRowsPerPage));
+}
+
+Routine ScoreManager::readPageAfter(int places) {
+    curRank = places;
     const ListRequest request(url::pageAfter(places));
     co_await request.finished();
     if (places != curRank) co_return;

@@ -45,9 +45,9 @@ TEST(Mixer, ABreakOfLoudSoundsNeverClipsAndTheMusicOutlivesIt) {
 
 TEST(Audio, ASilentRunReportsClipsButNeverMakesThem) {
     constexpr Clip kCostly{"Costly", [] {
-        ADD_FAILURE() << "synthesised";
-        return Samples();
-    }};
+                               ADD_FAILURE() << "synthesised";
+                               return Samples();
+                           }};
     Audio silent;
     std::vector<float> volumes;
     silent.observer = [&](const Clip&, float volume) { volumes.push_back(volume); };

@@ -76,7 +76,9 @@ TEST_F(StoreTest, MovesEachDamagedFileAsideAndStartsAfresh) {
 }
 
 TEST_F(StoreTest, RefusesAFolderThatIsInUseOrIsNoFolder) {
-    const auto refusal = [](const char* text) { return testing::ThrowsMessage<std::runtime_error>(HasSubstr(text)); };
+    const auto refusal = [](const char* text) {
+        return testing::ThrowsMessage<std::runtime_error>(HasSubstr(text));
+    };
     const StoreFile otherGame(folder.path());
     EXPECT_THAT([&] { Store second(folder.path()); }, refusal("another game"));
     EXPECT_THAT([&] { Store second(folder.path() + "/lock/below"); }, refusal("cannot use"));
@@ -117,7 +119,8 @@ TEST_F(StoreTest, HoldsAWholeFrameAfterBeingKilled) {
         if (child == 0) shopForEver(folder.path(), pipe[1]);
         ::close(pipe[1]);
         char mark = 0;
-        for (int frame = 0; frame < round * 7; ++frame, ++framesSeen) ASSERT_EQ(::read(pipe[0], &mark, 1), 1);
+        for (int frame = 0; frame < round * 7; ++frame, ++framesSeen)
+            ASSERT_EQ(::read(pipe[0], &mark, 1), 1);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ::close(pipe[0]);

@@ -26,7 +26,8 @@ struct SettingsTest : Test {
 };
 
 TEST_F(SettingsTest, AFileOverridesOnlyWhatItNames) {
-    const Settings read(fileWith(R"({"leaderboard": {"address": "http://a"}, "pages.store": "b"})"));
+    const Settings read(
+        fileWith(R"({"leaderboard": {"address": "http://a"}, "pages.store": "b"})"));
     EXPECT_EQ(read.text("leaderboard.address"), "http://a");
     EXPECT_EQ(read.text("pages.store"), "b");
     EXPECT_EQ(read.text("leaderboard.secret"), "");
@@ -37,23 +38,27 @@ TEST_F(SettingsTest, AMalformedFileIsOneLineThatNamesItAndQuotesNothing) {
         AllOf(HasSubstr(folder.path()), Not(HasSubstr("\n")), Not(HasSubstr("hunter2"))));
     EXPECT_THAT([&] { Settings missing(file); }, oneLine);
     EXPECT_THAT([&] { Settings notAFile(folder.path()); }, oneLine);
-    for (const char* text : {"", "[]", R"({"leaderboard": {"secret": "hunter2)", R"({"leaderboard": "hunter2"})",
-                             R"({"leaderboard": {"address": 5}})", R"({"a": {"b": 1e999}})"}) {
+    for (const char* text :
+         {"", "[]", R"({"leaderboard": {"secret": "hunter2)", R"({"leaderboard": "hunter2"})",
+          R"({"leaderboard": {"address": 5}})", R"({"a": {"b": 1e999}})"}) {
         EXPECT_THAT([&] { Settings malformed(fileWith(text)); }, oneLine) << text;
     }
 }
 
 TEST(Assets, AMissingOneIsNamed) {
-    EXPECT_THAT([] { readAsset("no/such.svg"); }, ThrowsMessage<MissingAsset>(HasSubstr("no/such.svg")));
+    EXPECT_THAT([] { readAsset("no/such.svg"); },
+                ThrowsMessage<MissingAsset>(HasSubstr("no/such.svg")));
 }
 
 TEST(Calendar, ReadsAndWritesIso8601) {
     constexpr Timestamp kPast2038 = 2'208'988'805;
     EXPECT_EQ(formatTimestamp(kPast2038), "2040-01-01T00:00:05Z");
-    for (const char* text : {"2040-01-01T00:00:05Z", "2040-01-01T05:30:05+05:30", "2039-12-31T23:00:05.250-01:00"}) {
+    for (const char* text :
+         {"2040-01-01T00:00:05Z", "2040-01-01T05:30:05+05:30", "2039-12-31T23:00:05.250-01:00"}) {
         EXPECT_EQ(parseTimestamp(text), kPast2038) << text;
     }
-    for (const char* text : {"", "1/2/2040 00:00:05", "2040-13-01T00:00:05Z", "2040-01-01T00:00:05Zx"}) {
+    for (const char* text :
+         {"", "1/2/2040 00:00:05", "2040-13-01T00:00:05Z", "2040-01-01T00:00:05Zx"}) {
         EXPECT_EQ(parseTimestamp(text), std::nullopt) << text;
     }
 }
@@ -70,7 +75,8 @@ TEST(Device, OpensOnlyWebAddresses) {
     const LogCapture log;
     Device simulated;
     EXPECT_TRUE(simulated.openPage("https://example.org/game"));
-    for (const char* address : {"", "file:///bin/sh", "--help"}) EXPECT_FALSE(simulated.openPage(address)) << address;
+    for (const char* address : {"", "file:///bin/sh", "--help"})
+        EXPECT_FALSE(simulated.openPage(address)) << address;
 }
 
 }  // namespace

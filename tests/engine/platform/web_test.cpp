@@ -15,7 +15,8 @@ struct WebTest : testing::Test {
     WebTest() { network.fixReachability(Reachability::LocalNetwork); }
 
     void drain() {
-        for (; client.openRequests() > 0 || network.openPings() > 0; std::this_thread::yield()) client.poll();
+        for (; client.openRequests() > 0 || network.openPings() > 0; std::this_thread::yield())
+            client.poll();
     }
     WebRequest fetch(const std::string& url, float timeout = 10) {
         const WebRequest request = client.get(url, timeout);
@@ -50,8 +51,9 @@ TEST_F(WebTest, AFailureHasAnErrorAndNoBody) {
     server.answer("/huge", {std::string(Web::kMostReplyBytes + 1, 'x')});
     server.answer("/trick", {.status = 302, .location = "file:///etc/passwd"});
     const std::string base = server.address();
-    for (const std::string& url : {base + "/refused", base + "/huge", base + "/trick", std::string("file:///etc/passwd"),
-                                   std::string("/no/host"), FakeServer().address()}) {
+    for (const std::string& url :
+         {base + "/refused", base + "/huge", base + "/trick", std::string("file:///etc/passwd"),
+          std::string("/no/host"), FakeServer().address()}) {
         const WebRequest request = fetch(url);
         EXPECT_FALSE(request.succeeded()) << url;
         EXPECT_NE(request.error(), "") << url;

@@ -119,9 +119,9 @@ void addIndividual(Object& board, ScoreManager& screen) {
 }
 
 Object& addCountryChooser(Object& sheet, ScoreManager& screen) {
-    Object& chooser = shape(sheet, "CountryPanel", theme::SunkenLook,
-                            at::fill({.top = kBarHeight + 12}))
-                          .object();
+    Object& chooser =
+        shape(sheet, "CountryPanel", theme::SunkenLook, at::fill({.top = kBarHeight + 12}))
+            .object();
     chooser.get<Widget>().blocksTouches = true;
     countryList(chooser, at::fill(4), 264,
                 [&](int number) { return HANDLER(screen, SelectedCountry, number); });
