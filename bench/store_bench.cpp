@@ -1,4 +1,5 @@
 #include "drive/temporary_folder.hpp"
+#include "engine/platform/calendar.hpp"
 #include "frontend/stored_defaults.hpp"
 #include "shared/profile.hpp"
 
@@ -9,7 +10,8 @@ namespace {
 
 /// What components do in every frame and physics step: a flag, and a key of the active profile.
 void storeThreeReads(benchmark::State& state) {
-    const engine::Store store;
+    const engine::Calendar calendar;
+    engine::Store store;
     writeFirstRunDefaults();
     for ([[maybe_unused]] auto round : state) {
         benchmark::DoNotOptimize(engine::isOn(keys::mySound));

@@ -1,6 +1,7 @@
 // Whole visits to the club, by real presses and real shots.
 #include "rules/scorer.hpp"
 #include "shared/achievements.hpp"
+#include "support/head_start.hpp"
 #include "support/menu_game.hpp"
 #include "support/scripted_player.hpp"
 
@@ -8,26 +9,6 @@
 
 namespace snooker::test {
 namespace {
-
-enum Side { You, Opponent };
-
-/// Gives one side more points than the table holds, at the other side's first turn.
-class HeadStart : public Component {
-public:
-    explicit HeadStart(Side side) : side_(side) {}
-
-private:
-    void onFrame() override {
-        GameManager* scorer = GameManager::find();
-        if (scorer == nullptr || tablePhase() != TablePhase::Aiming ||
-            scorer->ActivePlayer == side_)
-            return;
-        scorer->AddFoulScore(300);
-        setEnabled(false);
-    }
-
-    Side side_;
-};
 
 /// Waits for the table, and plays the frame to its end.
 void playFrame(PlayedGame& game, Side winner = You) {

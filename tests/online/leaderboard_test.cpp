@@ -1,8 +1,10 @@
 // The game against the real service, which it starts itself.
+#include "frontend/match_setup.hpp"
 #include "leaderboard_service/standings.hpp"
 #include "online/leaderboard/score_rows.hpp"
 #include "online/leaderboard_game.hpp"
-#include "rules/match_flow.hpp"
+#include "support/head_start.hpp"
+#include "support/scripted_player.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -98,21 +100,24 @@ TEST_F(Leaderboard, EightPlayersFillOnePageAndANinthOpensTheNext) {
     EXPECT_FALSE(game.canPress("OnPrevClick"));
 }
 
-TEST_F(Leaderboard, AWonMatchSendsThePointsAndALostEntryIsRegisteredAgain) {
+TEST_F(Leaderboard, AWonMatchSendsItsResultsAndALostEntryIsRegisteredAgain) {
     const auto winAMatch = [&] {
+        storeDefaultMatchOptions(kShortRack, false);
         game.load(scenes::GamePlay);
-        game.wait(1);
-        findComponent<GameDefination>()->ShowWinGameOverStats();
+        game.object("Manager").add<HeadStart>(You);
+        ASSERT_TRUE(ScriptedPlayer(game).playFrame().isFinished);
+        game.pressWhenShown("OnContinueClick");
         game.settle();
         setTimeScale(1);
     };
-    store().set(keys::REDCOUNT, 6);
     store().set(keys::TotalPoints[1], 95);
     game.openLeaderboard();
     const std::string id = store().get(keys::ID);
     winAMatch();
-    EXPECT_THAT(stored().find(id).value().entry, AllOf(Field(&leaderboard::Entry::score, 105),
-                                                       Field(&leaderboard::Entry::level, 2)));
+    const leaderboard::Entry entry = stored().find(id).value().entry;
+    EXPECT_EQ(entry.score, 105);
+    EXPECT_EQ(entry.level, 2);
+    EXPECT_THAT(entry.bestBreak, AllOf(Gt(0), store().get(keys::HIGHSCORE)));
 
     stored().remove(id);
     winAMatch();

@@ -50,7 +50,7 @@ void addLandingPanel(Object& canvas, Object& menu, Object& socialButton) {
           at::center({0, 180}, {900, 110}));
     shape(root, "Rule", theme::AccentLook.rounded(kRound), at::center({0, 116}, {120, 4}));
     Text& prompt = label(root, "Prompt", "Tap anywhere to play", theme::Label.centered().shadowed(),
-                         at::center({0, -180}, {500, 40}));
+                         at::center({0, -132}, {500, 40}));
     enterWith(prompt.object(), clips::pulse());
 
     Object& teasers = row(root, "Teasers", at::center({0, -10}, {900, 124}), 24);
