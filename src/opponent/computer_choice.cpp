@@ -115,7 +115,8 @@ void AIShoot::colorBallPottSequence(Object& target) {
 /// Plays the pot if it is on. Each failure makes the computer less choosy about the cut.
 AIShoot::BallState AIShoot::tryPot(Object& ball, Object& pocket) {
     const BallState result = CalculatePocket(ball, pocket);
-    isPathBlocked = result != No_Problem && result != High_Angle;
+    // A ball that is off the table has no say in the kind of safety shot.
+    if (isInPlay(ball)) isPathBlocked = result != No_Problem && result != High_Angle;
     if (result == No_Problem) {
         const Pot pot{object().position(), ball.position(), pocket.position()};
         currentPocket = pocket;

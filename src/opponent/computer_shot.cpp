@@ -20,6 +20,8 @@ constexpr float kSearchSeconds = 1.5F;
 constexpr float kDodgeSeconds = 0.3F;
 
 constexpr Vec3 kBreakDirection{1.1F, 0, 0};
+/// With less, the cue ball would stop short of the reds on the rough cloth.
+constexpr float kLeastBreakForce = 6000;
 /// Added to the aim of a rebound shot that would run into a pocket or the wrong ball.
 constexpr Vec3 kSidestep{-0.1F, 0, 0};
 
@@ -66,7 +68,7 @@ Routine AIShoot::AiShootCue(Vec3 dir, float force) {
     CueBallObject->object().send("disableSpinIcon");
     CueBallObject->playCueStickHit();
     if (IsFirstAIBreak) {
-        push(dir * rng().real(force / 3, force));
+        push(dir * std::max(rng().real(force / 3, force), kLeastBreakForce));
     } else if (isPathBlocked) {
         isReboundShot = isFindTarget = true;
         co_await seconds(kSearchSeconds);
