@@ -7,6 +7,7 @@
 #include "shared/sound.hpp"
 #include "table/camera_rigs.hpp"
 #include "table/cue_ball.hpp"
+#include "table/table_layers.hpp"
 #include "table/tags.hpp"
 
 #include <utility>
@@ -167,6 +168,7 @@ void Ball::setWallTriggered(bool triggered) {
 void Ball::Reset() {
     if (body_->isKinematic() || !isColour(_count)) return;
     _isPotted = false;
+    object().layer = layers::kObjectBall;
     isPocket = false;
     body_->sleep();
     body_->useGravity = true;

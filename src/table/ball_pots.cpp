@@ -7,6 +7,7 @@
 #include "rules/scorer.hpp"
 #include "shared/achievements.hpp"
 #include "table/cue_ball.hpp"
+#include "table/table_layers.hpp"
 
 namespace snooker {
 namespace {
@@ -22,6 +23,7 @@ constexpr int kMaximumBreakLegend = 2;
 
 void Ball::pot() {
     _isPotted = true;
+    object().layer = layers::kPottedBall;
     FM->object().send("recentPottedBall", object().name);
     gameDef->object().send("Pocket", *this);
 

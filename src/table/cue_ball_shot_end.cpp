@@ -156,6 +156,7 @@ void CueBall::ResetLayer() {
     const int reds = store().get(keys::REDCOUNT);
     const int lastRedInPlay = reds == 6 || reds == 10 ? reds : kLastRed;
     for (const Ref<Ball>& ball : _balls) {
+        if (ball->IsPotted()) continue;
         const bool isSpare = isRed(ball->Count()) && ball->Count() > lastRedInPlay;
         ball->object().layer = isSpare ? layers::kRemovedBall : layers::kObjectBall;
     }

@@ -23,8 +23,8 @@ inline constexpr int kRackedRed = 14;
 /// Markers tagged "AIPocketMarker", the computer's aim points.
 inline constexpr int kPocketMarker = 15;
 inline constexpr int kDee = 16;
-/// Catches a potted cue ball above the potted object balls.
-inline constexpr int kCueBallShelf = 17;
+/// Balls in a net, which touch no other ball: they would pile up into the mouth.
+inline constexpr int kPottedBall = 17;
 
 inline constexpr LayerMask kBalls{kObjectBall, kAimedBall, kRackedRed};
 inline constexpr LayerMask kWalls{kWall};

@@ -29,8 +29,6 @@ constexpr float kWallSetBack = 0.055F;
 /// From the cushion faces to the walls behind the pockets.
 constexpr float kSurroundGap = 2.2F;
 
-/// A potted cue ball stops here, out of reach of the balls in the net.
-constexpr float kShelfHeight = 0.15F;
 constexpr float kMarkerRadius = 0.6F;
 /// Inside a hole's edge, so that a cast along the cushion passes a middle pocket.
 constexpr float kNumberInset = 0.25F;
@@ -72,11 +70,16 @@ Object& addWalls(Scene& scene) {
     return walls;
 }
 
-/// A level slab under the whole table, with its top at that height.
-void addSlab(Object& bed, std::string name, float top, std::string_view tag, int layer) {
+/// One slab under the whole table is the bottom of every net.
+void addNetFloor(Object& pockets) {
     constexpr Vec3 kSize{4 * kHalfLength, 1, 4 * kHalfWidth};
-    addMarked(bed, std::move(name), atHeight(kCenter, top - kSize.y / 2), tag, layer)
+    addMarked(pockets, "Net floor", atHeight(kCenter, kPocketFloorHeight - kSize.y / 2),
+              tags::kClampDown, kIgnoreCastsLayer)
         .add<BoxCollider>(kSize);
+    for (const int layer : {layers::kCueBall, layers::kObjectBall, layers::kAimedBall,
+                            layers::kRackedRed, layers::kPottedBall}) {
+        physics().setLayersCollide(layers::kPottedBall, layer, false);
+    }
 }
 
 /// Returns the trigger that lets a ball through the bed.
@@ -125,11 +128,7 @@ std::vector<Ref<Object>> addBed(Scene& scene, TableParts& parts) {
     parts.walls = addWalls(scene);
 
     Object& pockets = scene.add("Pockets");
-    addSlab(pockets, "Net floor", kPocketFloorHeight, tags::kClampDown, kIgnoreCastsLayer);
-    addSlab(pockets, "Cue ball shelf", kShelfHeight, {}, layers::kCueBallShelf);
-    for (const int layer : {layers::kObjectBall, layers::kAimedBall, layers::kRackedRed}) {
-        physics().setLayersCollide(layers::kCueBallShelf, layer, false);
-    }
+    addNetFloor(pockets);
 
     std::vector<Ref<Object>> markers;
     for (const PocketHole& hole : kPockets) {

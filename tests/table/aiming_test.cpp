@@ -1,0 +1,172 @@
+// Aiming by touch, what the guide shows, and the cameras.
+#include "engine/render/camera.hpp"
+#include "engine/render/line.hpp"
+#include "support/played_table.hpp"
+#include "table/guide_geometry.hpp"
+#include "table/swipe_detector.hpp"
+#include "table/tags.hpp"
+
+namespace snooker::test {
+namespace {
+
+constexpr Vec2 kMiddle{500, 300};
+
+/// The degrees by which a drag turns the cue, once it has come to rest.
+float turnBy(PlayedTable& table, Vec2 drag, int frames, Vec2 from = kMiddle) {
+    const Object& cue = table.object(names::kCuePivot);
+    float turned = 0;
+    float last = cue.euler().y;
+    table.drag(from, from + drag, frames);
+    for (int frame = 0; frame < 12 * kFramesPerSecond; ++frame) {
+        turned += deltaAngle(last, cue.euler().y);
+        last = cue.euler().y;
+        table.frames();
+    }
+    return turned;
+}
+
+/// The name of the camera that is seen.
+std::string cameraOnTop() {
+    return (*std::ranges::max_element(Camera::all(), {}, &Camera::depth))->object().name;
+}
+
+bool shows(PlayedTable& table, std::string_view lineName) {
+    const auto& line = table.object(lineName).get<Line>();
+    return line.active && line.isEnabled();
+}
+
+TEST(Aiming, IsFineForSmallDragsAndFastForAFlick) {
+    PlayedTable table;
+    table.breakOff();
+    // A long pot allows about a twentieth of a degree each way.
+    EXPECT_NEAR(turnBy(table, {1, 0}, 1), 0.035F, 0.015F);
+    EXPECT_NEAR(turnBy(table, {0, -1}, 1), -0.015F, 0.01F);
+    EXPECT_NEAR(turnBy(table, {-100, 0}, 30), -4, 1);
+    EXPECT_GT(turnBy(table, {320, 0}, 6), 180);
+    EXPECT_NEAR(turnBy(table, {0, 100}, 10, {20, 200}), 0, 0.5F) << "beside the table";
+}
+
+TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {
+    PlayedTable table;
+    table.breakOff();
+    table.pressWhenShown("OnPressTopViewButton");
+    const Object& camera = table.object("Main Camera");
+    const float low = camera.position().y;
+    EXPECT_EQ(turnBy(table, {0, 140}, 30), 0);
+    EXPECT_NEAR(camera.position().y, 22, 0.3F);
+    EXPECT_GT(camera.position().y, low + 5);
+
+    table.shoot(0);
+    table.wait(2);
+    EXPECT_GT(turnBy(table, {0, 100}, 30), 1);
+}
+
+TEST(Cameras, FollowTheShotFromItsPocketAndComeBackOverhead) {
+    PlayedTable table;
+    table.breakOff();
+    EXPECT_EQ(cameraOnTop(), "TopCamera");
+    table.pressWhenShown("OnPressTopViewButton");
+    EXPECT_EQ(cameraOnTop(), "Main Camera");
+
+    table.put(1, pocketPoint(4) - kForward * 5.0F);
+    table.putWhite(pocketPoint(4) - kForward * 10.0F);
+    aimCue(0);
+    table.setPower(0.5F);
+    table.strike();
+    EXPECT_EQ(cameraOnTop(), "FollowCamera");
+    const auto& follow = table.object("FollowCamera").get<Camera>();
+    EXPECT_GT(follow.object().position().z, pocketPoint(4).z);
+    EXPECT_TRUE((Rect{400, 60, 480, 500}.contains(follow.worldToScreen(pocketPoint(4)))));
+
+    ASSERT_TRUE(table.waitForShotEnd());
+    EXPECT_EQ(cameraOnTop(), "TopCamera");
+    EXPECT_EQ(store().get(keys::CamView), 0);
+
+    table.pressWhenShown("OnPressEyeButton");
+    EXPECT_EQ(cameraOnTop(), "Main Camera");
+    const Vec3 eye = table.object("Main Camera").position();
+    EXPECT_EQ(turnBy(table, {100, 0}, 10), 0);
+    EXPECT_GT(glm::distance(table.object("Main Camera").position(), eye), 10);
+    table.pressWhenShown("OnEyeResetClick");
+    EXPECT_EQ(cameraOnTop(), "TopCamera");
+}
+
+TEST(Guide, ReachesWithThePowerAndHoldsItsPredictionsThroughTheShot) {
+    PlayedTable table;
+    table.breakOff();
+    table.clear();
+    table.put(1, onTable(10.7F, 5));
+    table.putWhite(onTable(-20, 5));
+    aimCue(90);
+    table.setPower(0.25F);
+    EXPECT_TRUE(table.guide().IsRaycastNotReachable);
+    EXPECT_NEAR(table.guide().ghostBall->position().x, onTable(0, 0).x, 0.2F);
+
+    table.setPower(0.75F);
+    EXPECT_NEAR(table.guide().ExtendedPower, 30, 0.2F);
+    EXPECT_NEAR(table.guide().softTargetPoint.x, onTable(13.7F, 0).x, 0.05F);
+    table.strike();
+    table.wait(1);
+    EXPECT_NEAR(table.guide().ExtendedPower, 30, 0.2F);
+    EXPECT_FALSE(shows(table, "Vector CueBallLine Line"));
+}
+
+TEST(Guide, ShowsLessInAProTournamentAndMoreWithTheAimAssist) {
+    for (const bool isPro : {false, true}) {
+        PlayedTable table;
+        store().set(keys::ProTournament, isPro ? 1 : 0);
+        store().set(keys::CURRENT_AIM_ASSIST_TYPE, isPro ? 0 : 1);
+        table.breakOff();
+        table.putWhite(onTable(-3, -6));
+        table.aimToSend(kBlue, pocketPoint(4));
+        table.wait(0.5);
+        EXPECT_TRUE(shows(table, "Vector CueBallLine Line"));
+        EXPECT_EQ(shows(table, names::kSpinCurve), !isPro);
+        EXPECT_EQ(shows(table, "Vector SWCURVx"), !isPro);
+        const Visual& assist = *table.guide().targetGhostBall;
+        EXPECT_EQ(assist.isEnabled(), !isPro);
+        EXPECT_LT(glm::distance(assist.object().position(), pocketPoint(4)), 1);
+    }
+}
+
+TEST(Guide, DeflectsTheCueBallBySpinAndCut) {
+    const struct {
+        GuideSpin spin;
+        float targetYaw;  ///< The aim is along +z.
+        float leavingYaw;
+    } cases[] = {
+        {GuideSpin::None, 30, -60},   {GuideSpin::Left, -30, 60},    {GuideSpin::None, 3, 183},
+        {GuideSpin::Top, 3, 3},       {GuideSpin::Top, 50, -40},     {GuideSpin::Top, 30, -35},
+        {GuideSpin::Bottom, -3, 177}, {GuideSpin::Bottom, -30, 118},
+    };
+    for (const auto& [spin, targetYaw, leavingYaw] : cases) {
+        const Vec3 centres = heading(targetYaw) * layout::kBallRadius;
+        const float cut = cutAngle(kForward, centres);
+        EXPECT_NEAR(cut, -targetYaw, 0.01F);
+        const Vec3 leaving = deflection(spin, cut, centres, -kRight).direction;
+        EXPECT_LT(angleBetween(leaving, heading(leavingYaw)), 1) << targetYaw;
+    }
+}
+
+TEST(SwipeDetector, NamesASwipeOnlyWhileArmed) {
+    using enum InputHandler::eSwipeDirection;
+    PlayedTable table;
+    table.breakOff();
+    auto& swipes = table.object(names::kCuePivot).get<InputHandler>();
+    table.drag(kMiddle, kMiddle + Vec2(100, 0));
+    EXPECT_EQ(swipes.m_LastSwipe, None);
+
+    swipes.IsCueTouched = true;
+    const std::pair<Vec2, InputHandler::eSwipeDirection> cases[] = {
+        {{100, 20}, Right}, {{-100, 0}, Left},  {{8, 0}, None},
+        {{501, 0}, None},   {{-70, -70}, Down}, {{70, 70}, Up}};
+    for (const auto& [swipe, direction] : cases) {
+        table.drag(kMiddle, kMiddle + swipe);
+        EXPECT_EQ(swipes.m_LastSwipe, direction) << swipe.x;
+    }
+    EXPECT_GT(swipes.GetSwipeSpeed(), 400);
+    EXPECT_EQ(swipes.GetSwipeSpeed(), 0);
+}
+
+}  // namespace
+}  // namespace snooker::test
