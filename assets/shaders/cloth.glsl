@@ -46,7 +46,8 @@ float markings(vec2 p) {
 
 void main() {
     vec3 albedo = toLinear(texture(_MainTex, vUv).rgb);
-    float light = vLight * lampPool(vPosition);
+    // At the edge of a sliver, a multisampled pixel gets a value from far outside the triangle.
+    float light = clamp(vLight, 0.0, 1.5) * lampPool(vPosition);
 
     vec2 p = vPosition.xz - LAMP_CENTER.xz;
     float onBed = step(abs(vPosition.y - BED_HEIGHT), 0.002);

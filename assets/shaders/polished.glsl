@@ -33,7 +33,7 @@ void main() {
     vec3 diffuse = albedo * (kLampColor * lamp + kRoomColor * room) * (1.0 - 0.4 * _Metal);
 
     vec3 mirror = mirrored(vPosition, reflect(-view, normal), _Blur) * (0.3 + 0.7 * exposed);
-    vec3 reflectance = mix(vec3(fresnel(facing) * 0.6), albedo * 0.3, _Metal);
+    vec3 reflectance = mix(fresnel(facing) * vec3(0.55, 0.44, 0.34), albedo * 0.3, _Metal);
     oColor = vec4(toneMap(diffuse + mirror * reflectance * _Gloss), 1.0);
 }
 #endif

@@ -15,6 +15,8 @@ namespace {
 
 using namespace layout;
 
+enum class Use { Match, Menus };
+
 // Nothing in the room moves, so its light is worked out once and kept in the vertices.
 
 constexpr Vec3 kWarmLight{1, 0.74F, 0.46F};
@@ -50,6 +52,15 @@ MeshData lit(MeshData mesh) {
     return mesh;
 }
 
+/// Dims the room toward -z, which in the showroom lies behind the menus' titles and buttons.
+MeshData dimmedAtTheLeft(MeshData mesh) {
+    for (Vertex& vertex : mesh.vertices) {
+        const float toTheLeft = kCenter.z - vertex.position.z;
+        vertex.color = shaded(vertex.color, 1 - 0.72F * glm::smoothstep(2.0F, 34.0F, toTheLeft));
+    }
+    return mesh;
+}
+
 MeshData floorMesh() {
     constexpr float kCarpetTile = 9;
     MeshData floor =
@@ -77,7 +88,7 @@ Object& addPart(Object& room, const std::string& name, Mesh::Maker make, Materia
 }
 
 /// Each wall has meshes of its own, so that a camera skips those behind it.
-void addWalls(Object& room) {
+void addWalls(Object& room, Use use) {
     struct Layer {
         const char* name;
         MeshData WallMeshes::*mesh;
@@ -93,19 +104,20 @@ void addWalls(Object& room) {
     };
     for (int wall = 0; wall < kWallCount; ++wall) {
         for (const Layer& layer : layers) {
-            const auto make = [wall, mesh = layer.mesh] {
+            const auto make = [wall, use, mesh = layer.mesh] {
                 const MeshData bare = wallMeshes(wall).*mesh;
-                return mesh == &WallMeshes::glowing ? bare : lit(bare);
+                const MeshData shown = mesh == &WallMeshes::glowing ? bare : lit(bare);
+                return use == Use::Menus ? dimmedAtTheLeft(shown) : shown;
             };
-            addPart(room, fmt::format("Wall {} {}", wall, layer.name), make, layer.material);
+            addPart(room, fmt::format("{} {} {}", use == Use::Menus ? "Dim wall" : "Wall", wall, layer.name), make, layer.material);
         }
     }
 }
 
 /// Returns the canopy.
-Object& buildRoom(Scene& scene) {
+Object& buildRoom(Scene& scene, Use use) {
     Object& room = scene.add("Room");
-    addWalls(room);
+    addWalls(room, use);
     addPart(room, "Room floor", floorMesh, baked(carpet(), queues::Walls));
     addPart(room, "Room ceiling", ceilingMesh, baked({}, queues::Walls)).layer = kOverheadLayer;
     Object& canopy = room.addChild("Room canopy", kLampCenter);
@@ -128,13 +140,13 @@ void addDisplayBalls(Scene& scene) {
 }  // namespace
 
 void addRoom(Scene& scene) {
-    buildRoom(scene);
+    buildRoom(scene, Use::Match);
 }
 
 Showroom addShowroom(Scene& scene) {
     // The canopy hangs lower than over a match, where it must clear the cameras.
-    constexpr float kCanopyHeight = 17;
-    Object& canopy = buildRoom(scene);
+    constexpr float kCanopyHeight = 15.5F;
+    Object& canopy = buildRoom(scene, Use::Menus);
     canopy.setPosition(atHeight(kLampCenter, kCanopyHeight));
     canopy.addChild("Haze").add<MeshRenderer>(
         Mesh::named("haze", [] { return hazeMesh(kCanopyHeight - kBedHeight); }),
@@ -146,9 +158,9 @@ Showroom addShowroom(Scene& scene) {
     cue.setEuler({0, 4, 0.5F});
     dressCue(cue);
 
-    Object& eye = scene.add("Main Camera", onBed(62, -33) + kUp * 16.0F);
+    Object& eye = scene.add("Main Camera", onBed(57, -29) + kUp * 13.0F);
     eye.tag = Camera::kMainTag;
-    eye.lookAt(onBed(4, -17) + kUp * 3.0F);
+    eye.lookAt(onBed(4, -14.5F) + kUp * 3.6F);
     auto& camera = eye.add<Camera>();
     camera.fieldOfView = 36;
     camera.leastAspect = 16.0F / 9;

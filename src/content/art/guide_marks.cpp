@@ -58,9 +58,7 @@ MeshRenderer& addGhostBall(Object& object, Color color, Vec3 offset) {
 }
 
 Material ghostMaterial(Color color) {
-    Material material = Material::unlit(color);
-    material.modes().cull = Cull::Back;
-    return material;
+    return Material(Shader::define("Ghost", "ghost.glsl"), {.blend = Blend::Alpha}).setColor(color);
 }
 
 MeshRenderer& addDeeLight(Object& object, float radius, float drop) {

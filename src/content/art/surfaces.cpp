@@ -65,7 +65,7 @@ Texture ash() {
         // The rings break through the turned shaft as a row of arrows.
         const float arrow = zigzag(uv.x * 5 + 2.2F * zigzag(uv.y) + 0.3F * tileNoise(uv, 6, 4));
         const float grain = 0.55F * band(arrow, 0.2F) + 0.2F * tileNoise(uv, 8, 32);
-        return lerp(Color::hex(0xE6C795), Color::hex(0xA87F4C), 0.15F + grain);
+        return lerp(Color::hex(0xD2B488), Color::hex(0x936C3E), 0.15F + grain);
     });
 }
 

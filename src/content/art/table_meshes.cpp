@@ -156,7 +156,7 @@ MeshData leg() {
         {1.4F, kFoot + 1.7F},  {0.95F, kFoot + 1.35F}, {1.35F, kFoot + 0.7F}, {1.05F, kFoot}};
     MeshData mesh = shapes::lathe(kTurning, 14);
     for (Vertex& vertex : mesh.vertices) vertex.uv = {vertex.uv.y * 0.6F, vertex.uv.x * 3};
-    return fadingDown(mesh.tint(shaded(colors::White, 0.85F)), kTop, kFoot, 0.7F);
+    return fadingDown(mesh.tint(shaded(colors::White, 0.75F)), kTop, kFoot, 0.7F);
 }
 
 /// The brass caps over the bolts that hold the cushions on.
@@ -215,7 +215,7 @@ MeshData frameMesh() {
                                {0.2F, -0.45F},          {0.2F, -0.7F},        {-0.3F, -0.95F},
                                {-0.3F, -0.95F},         {-0.3F, -1.7F},       {-0.3F, -1.7F},
                                {-0.1F, -1.85F},         {-0.1F, kApronBottom}};
-    MeshData mesh = tiled(shapes::extrusion(kApron, outline()), kGrainTile);
+    MeshData mesh = fadingDown(tiled(shapes::extrusion(kApron, outline()), kGrainTile), kRailHeight + 2, kApronBottom, 0.62F);
     const MeshData turnedLeg = leg();
     for (const float along : {-1.0F, -1 / 3.0F, 1 / 3.0F, 1.0F}) {
         for (const float across : {-1.0F, 1.0F}) {
@@ -234,7 +234,7 @@ MeshData leatherMesh() {
     MeshData mesh;
     for (const PocketHole& pocket : kPockets)
         mesh.append(shapes::extrusion(kRim, backEdge(pocket)));
-    return fadingDown(mesh, kTop, kBedHeight - 0.45F, 0.35F);
+    return fadingDown(mesh, kTop, kBedHeight - 0.45F, 0.2F);
 }
 
 MeshData brassMesh() {
