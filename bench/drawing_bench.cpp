@@ -9,7 +9,8 @@ namespace snooker::test {
 namespace {
 
 /// `move` runs before each picture. Reading one back waits for a batch of draws.
-void drawPictures(benchmark::State& state, const std::function<void()>& move = [] {}) {
+void drawPictures(
+    benchmark::State& state, const std::function<void()>& move = [] {}) {
     constexpr int kDraws = 20;
     Display display({.size = screen().pixels(), .offscreen = true});
     display.draw();

@@ -56,7 +56,7 @@ MeshData hazeMesh(float drop) {
         const float across = 2 * uv.x - 1;
         const float strength = (1 - glm::smoothstep(0.7F, 1.0F, std::abs(across))) * (1 - uv.y);
         const Vec3 place{across * (kHalfCanopy.x + 3 + 9 * uv.y), -drop * uv.y, 0};
-        return Vertex{place, kUp, uv, Color::hex(0xFFEBC4, 0.17F * strength)};
+        return Vertex{place, kUp, uv, Color::hex(0xFFEBC4, 0.13F * strength)};
     });
 }
 

@@ -109,7 +109,10 @@ void addWalls(Object& room, Use use) {
                 const MeshData shown = mesh == &WallMeshes::glowing ? bare : lit(bare);
                 return use == Use::Menus ? dimmedAtTheLeft(shown) : shown;
             };
-            addPart(room, fmt::format("{} {} {}", use == Use::Menus ? "Dim wall" : "Wall", wall, layer.name), make, layer.material);
+            addPart(
+                room,
+                fmt::format("{} {} {}", use == Use::Menus ? "Dim wall" : "Wall", wall, layer.name),
+                make, layer.material);
         }
     }
 }

@@ -115,7 +115,8 @@ MeshData cushion(const Cushion& cushion) {
     // Darker toward the wood, so that the nose stands out against the bed from every side.
     MeshData mesh = shapes::extrusion(kSection, face);
     for (Vertex& vertex : mesh.vertices) {
-        vertex.color = shaded(colors::White, lerp(0.8F, 1.14F, vertex.uv.y / kCushionDepth));
+        const float toNose = vertex.uv.y / kCushionDepth;
+        vertex.color = shaded(colors::White, lerp(0.84F, 1.3F, toNose * toNose));
     }
     return mesh;
 }
@@ -124,11 +125,12 @@ MeshData cushion(const Cushion& cushion) {
 MeshData railTop(std::size_t index) {
     const PocketHole& first = pocketBefore(index);
     const PocketHole& second = pocketBefore(index + 1);
-    Path inner =
+    const Path start =
         arc(first.center, first.radius, first.outward, 0, angleToWood(first, first.radius));
-    extend(inner, arc(second.center, second.radius, second.outward,
-                      -angleToWood(second, second.radius), 0));
-    Path edge = inner;
+    const Path end =
+        arc(second.center, second.radius, second.outward, -angleToWood(second, second.radius), 0);
+    Path edge = start;
+    extend(edge, end);
     extend(edge, outerEdge(second, 0, -45));
     extend(edge, outerEdge(first, 45, 0));
 
@@ -142,8 +144,14 @@ MeshData railTop(std::size_t index) {
         // Shaded as if crowned, so that the lamps draw a sheen along it.
         vertex.normal = normalized(kUp + cushion.inward * lerp(0.42F, -0.2F, across / kRailWidth));
     }
-    constexpr Vec2 kInnerWall[] = {{0, kRailHeight}, {0, kBedHeight - 0.1F}};
-    return top.append(shapes::extrusion(kInnerWall, inner).tint(colors::Grey));
+    // The wood's inner face shows only between a pocket's leather and the jaw.
+    constexpr Vec2 kInnerFace[] = {{0, kRailHeight}, {0, kBedHeight - 0.1F}};
+    const Vec3 along = normalized(cushion.to - cushion.from);
+    for (const Path& face :
+         {Path{start.back(), start.back() + along}, Path{end.front() - along, end.front()}}) {
+        top.append(shapes::extrusion(kInnerFace, face).tint(colors::Grey));
+    }
+    return top;
 }
 
 MeshData leg() {
@@ -215,7 +223,8 @@ MeshData frameMesh() {
                                {0.2F, -0.45F},          {0.2F, -0.7F},        {-0.3F, -0.95F},
                                {-0.3F, -0.95F},         {-0.3F, -1.7F},       {-0.3F, -1.7F},
                                {-0.1F, -1.85F},         {-0.1F, kApronBottom}};
-    MeshData mesh = fadingDown(tiled(shapes::extrusion(kApron, outline()), kGrainTile), kRailHeight + 2, kApronBottom, 0.62F);
+    MeshData mesh = fadingDown(tiled(shapes::extrusion(kApron, outline()), kGrainTile),
+                               kRailHeight + 2, kApronBottom, 0.62F);
     const MeshData turnedLeg = leg();
     for (const float along : {-1.0F, -1 / 3.0F, 1 / 3.0F, 1.0F}) {
         for (const float across : {-1.0F, 1.0F}) {

@@ -18,7 +18,7 @@ struct TableCloth : Listed<TableCloth> {
 }  // namespace
 
 Material addTable(Scene& scene) {
-    Material cloth(clubShader("cloth.glsl"), {.cull = Cull::None, .queue = queues::Bed});
+    Material cloth(clubShader("cloth.glsl"), {.queue = queues::Bed});
     cloth.setMainTexture(clothTexture(1));
     const Material wood = polished(colors::White, mahogany(), {.gloss = 0.8F, .blur = 0.22F});
     const Material leather = polished(Color::hex(0x35200F), {}, {.gloss = 0.4F, .blur = 0.5F});
