@@ -108,7 +108,7 @@ constexpr std::array<Lesson, 3> kLessons{{
      drawAiming,
      {"Drag anywhere on the table to turn the cue round the white ball.",
       "The ghost ball shows where the white will strike, and the lines where both balls go.",
-      "With the ball in hand, drag the white to where you want it in the D."}},
+      "With the ball in hand, drag the white inside the D, then press Place."}},
     {"Play the shot",
      drawStriking,
      {"Set the power on the slider at the right, then press Shoot.",
