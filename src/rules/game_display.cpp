@@ -110,8 +110,8 @@ void GUIManager::setOpponentScore(int score) {
 
 void GUIManager::setTurnTimer(float share) {
     if (share < kTimeOutShare && !isPractice()) ShootButton->setActive(false);
-    const float shown = share > 0 ? share : 1;
-    TimerLabel->text = "00:" + std::to_string(static_cast<int>(shown * kTimerLabelTop));
+    _turnTimer = share > 0 ? share : 1;
+    TimerLabel->text = "00:" + std::to_string(static_cast<int>(_turnTimer * kTimerLabelTop));
 }
 
 void GUIManager::OnStartGame() {

@@ -119,6 +119,7 @@ public:
     void setPlayerScore(int score);
     void setOpponentScore(int score);
     /// The share of the turn that is left.
+    [[nodiscard]] float TurnTimer() const { return _turnTimer; }
     void setTurnTimer(float share);
 
     // Banners.
@@ -231,6 +232,7 @@ private:
     bool isTakenShoot = false;  ///< From the press of the shoot control to the strike.
     bool isFreeBall = false;    ///< "Free Ball" was earned by this shot, so "Blunder" is not.
     float _cueStrength = 0;
+    float _turnTimer = 1;
     bool quitHidGameOver_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "content/scenes/build_list.hpp"
 
 #include "content/scenes/dev/effect_scenes.hpp"
+#include "content/scenes/dev/pocket_finder_scene.hpp"
 #include "content/scenes/menus/menu_scenes.hpp"
 #include "content/scenes/online/online_scenes.hpp"
 #include "content/scenes/revolver/revolver_scenes.hpp"
@@ -15,6 +16,7 @@ SceneList snookerScenes() {
     addOnlineScenes(list);
     addTableScenes(list);
     addEffectScenes(list);
+    addPocketFinderScene(list);
     return list;
 }
 

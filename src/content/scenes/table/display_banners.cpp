@@ -61,7 +61,9 @@ void addPlacing(const Site& site) {
     Object& how = hidden(
         shape(line, "HowToPlace", theme::PanelLook.rounded(kRound), at::size(440, 36)).object());
     label(how, "Text", "Drag the cue ball inside the D, then press PLACE", theme::Body.centered());
-    eachFrame(line, [&how, &place, &yourBreak, &flow = site.flow] {
+    eachFrame(line, [&how, &place, &yourBreak, &line, &flow = site.flow, &gui = site.gui] {
+        // An achievement takes the same place.
+        line.get<Widget>().opacity = gui.AchievementPanel->isActive() ? 0 : 1;
         how.setActive(place.isActive());
         if (flow.IsGameStarted()) yourBreak.setActive(false);
     });

@@ -11,6 +11,8 @@ using namespace widgets;
 constexpr Vec2 kBoardSize{800, 64};
 constexpr float kMiddleWidth = 124;
 constexpr float kSideWidth = (kBoardSize.x - kMiddleWidth) / 2;
+/// With less than this share of the turn left, the timer turns red.
+constexpr float kHurryShare = 0.25F;
 
 /// One side's half of the board.
 struct Side {
@@ -20,6 +22,16 @@ struct Side {
     Object& turnMark;  ///< The underline and the ball on.
     FoulManager::Hints icons;
 };
+
+/// On a plate of its own, since the low cameras put bright cloth behind it. Returns the figure.
+Text& addBestBreak(Object& half, std::string name, const Placement& where) {
+    Object& plate =
+        shape(half, "BestBreak", {.fill = theme::Panel.withAlpha(0.8F), .radius = kRound}, where)
+            .object();
+    label(plate, "Caption", "BEST BREAK", theme::Caption, at::fill({14, 0, 0, 0}));
+    return label(plate, std::move(name), "0", theme::Caption.colored(theme::Ink).centered(),
+                 at::rightBand(36, {0, 0, 4, 0}));
+}
 
 /// The right half mirrors the left: offsets count inward from a half's outer edge.
 Side addSide(Object& board, int side) {
@@ -36,12 +48,9 @@ Side addSide(Object& board, int side) {
               outer({62, 0}, {180, 40})),
         label(half, prefix + "ScoreLabel", "0",
               theme::Heading.sized(36).aligned(inward).shrinking(22), inner({22, 0}, {72, 48})),
-        label(half, prefix + "BreakScore", "0", theme::Caption.colored(theme::Ink).shadowed(),
-              outer({isLeft ? 102.0F : 4.0F, -50}, {30, 20})),
+        addBestBreak(half, prefix + "BreakScore", outer({4, -48}, {140, 22})),
         group(half, prefix + "Turn"),
         {}};
-    label(half, "Caption", "BEST BREAK", theme::Caption.aligned(Align::End).shadowed(),
-          outer({isLeft ? 4.0F : 40.0F, -50}, {92, 20}));
 
     shape(made.turnMark, "Underline", {.fill = theme::Accent, .radius = kRound},
           at::bottomBand(4, Insets::axes(10, -1)));
@@ -79,6 +88,9 @@ void addFramesAndTimer(const Site& site, Object& board) {
         label(counters, "OpponentFrames", "0", frames, at::center({38, 10}, {30, 26}));
     site.gui.TimerLabel = label(counters, "TimerLabel", "00:60", theme::Note.sized(14).centered(),
                                 at::center({0, -15}, {100, 20}));
+    eachFrame(counters, [&timer = *site.gui.TimerLabel, &gui = site.gui] {
+        timer.style.color = gui.TurnTimer() < kHurryShare ? theme::Bad : theme::Quiet;
+    });
     if (site.isPractice) {
         hidden(counters);
         label(middle, "Mode", "PRACTICE", theme::Caption.sized(14).centered());
@@ -121,10 +133,7 @@ void addScoreboard(const Site& site) {
 
     if (!site.isPractice) return;
     // Practice has no opponent and keeps no breaks: the second score is what fouls have cost.
-    for (const Side* side : {&first, &second}) {
-        hidden(side->bestBreak);
-        hidden(*side->name.object().parent()->findChild("Caption"));
-    }
+    for (const Side* side : {&first, &second}) hidden(*side->bestBreak.object().parent());
     label(*hidden(second.name).object().parent(), "Fouls", "Foul points", second.name.style,
           at::right({24, 0}, {180, 40}))
         .style.color = theme::Quiet;
