@@ -7,6 +7,13 @@
 #include <array>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Libraries stay loaded, or all that the GL driver keeps in its statics would count as leaked.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
