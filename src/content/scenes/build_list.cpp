@@ -1,5 +1,6 @@
 #include "content/scenes/build_list.hpp"
 
+#include "content/scenes/dev/aim_scenes.hpp"
 #include "content/scenes/dev/effect_scenes.hpp"
 #include "content/scenes/dev/pocket_finder_scene.hpp"
 #include "content/scenes/menus/menu_scenes.hpp"
@@ -17,6 +18,7 @@ SceneList snookerScenes() {
     addTableScenes(list);
     addEffectScenes(list);
     addPocketFinderScene(list);
+    addAimScenes(list);
     return list;
 }
 
