@@ -78,6 +78,32 @@ TEST(Pockets, TwoRedsInOneShotAreCountedAndEarnTheirAchievements) {
     EXPECT_TRUE(hasAchievement(achievements::DoubleBlast));
 }
 
+TEST(Pockets, OtherVolumesDriveABallOnOrTakeItOffTheTable) {
+    const struct {
+        std::string_view tag;
+        bool isTrigger;
+        bool isTakenOff;
+        float speedAcross;
+    } cases[] = {{tags::kForcePocket, true, false, 50},
+                 {tags::kClampDown, false, false, 0},
+                 {tags::kBottom, true, true, 0},
+                 {tags::kGround, false, true, 0}};
+    for (const auto& [tag, isTrigger, isTakenOff, speedAcross] : cases) {
+        PlayedTable table;
+        table.breakOff();
+        Object& volume = table.white().scene().add("Volume", spotOf(kBlue) + kRight * 1.3F);
+        volume.tag = tag;
+        volume.add<BoxCollider>(Vec3(1)).isTrigger = isTrigger;
+        Body& blue = table.ball(kBlue).get<Body>();
+        blue.setVelocity({10, 0, 0});
+        table.frames(4);
+        EXPECT_LT(glm::distance(blue.velocity(), kForward * speedAcross), 2) << tag;
+
+        table.ball(kBlue).get<Ball>().Reset();
+        EXPECT_EQ(tableState().balls.contains("19"), !isTakenOff) << tag;
+    }
+}
+
 TEST(Respot, AColourNeverLandsInAnotherBall) {
     const struct {
         const char* what;

@@ -6,16 +6,19 @@
 #include "content/art/guide_marks.hpp"
 #include "content/art/table_layout.hpp"
 #include "content/art/table_model.hpp"
+#include "content/scenes/table/display_kit.hpp"
 #include "content/scenes/table/table_kit.hpp"
 #include "content/scenes/table/table_scene.hpp"
 #include "content/widgets/basics.hpp"
 #include "content/widgets/buttons.hpp"
 #include "engine/render/camera.hpp"
+#include "shared/balls.hpp"
 #include "shared/keys.hpp"
 #include "table/aiming_guide.hpp"
 #include "table/camera_rigs.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball.hpp"
+#include "table/cue_stick.hpp"
 #include "table/curve_lines.hpp"
 #include "table/drag_turners.hpp"
 #include "table/followers.hpp"
@@ -41,17 +44,6 @@ constexpr float kLaneStart = -14;
 Vec3 spot(float x, float z, float height = kBallHeight) {
     return atHeight(layout::onBed(x, z), height);
 }
-
-/// Runs a line of the scene's own wiring in every frame.
-class Wire : public Component {
-public:
-    explicit Wire(std::function<void()> carry) : carry_(std::move(carry)) {}
-
-private:
-    void onFrame() override { carry_(); }
-
-    std::function<void()> carry_;
-};
 
 /// An empty table seen from above, with a title over each lane. Returns the canvas.
 Object& addBench(Scene& scene, std::array<const char*, 3> titles) {
@@ -130,7 +122,7 @@ void addArrow(Scene& scene, _Get_Rotation& placer) {
     line.CastAngle = 90;
     line.LowerClampVec = {spot(-layout::kHalfLength, 0).x, spot(0, -layout::kHalfWidth).z};
     line.UpperClampVec = {spot(layout::kHalfLength, 0).x, spot(0, layout::kHalfWidth).z};
-    line.object().add<Wire>([&line, &placer] {
+    display::eachFrame(line.object(), [&line, &placer] {
         if (!placer._targetBall) return line.SetActive(false);
         const Vec3 from = atHeight(placer._targetBall->position(), kLineHeight);
         LineSettings::Ends ends{from, from + placer.newDirection};
@@ -172,11 +164,13 @@ void buildGhostBalls(Scene& scene) {
 
 template <class Curve>
 Curve& addCurve(Scene& scene, int lane, Object& middle) {
-    Object& start = addBall(scene, fmt::format("White {}", lane + 1), 0, spot(kLaneStart, kLanes[lane]));
+    Object& start =
+        addBall(scene, fmt::format("White {}", lane + 1), 0, spot(kLaneStart, kLanes[lane]));
     auto& curve = start.add<Curve>();
     curve.point1 = start;
     curve.point2 = middle;
-    curve.point3 = addBall(scene, fmt::format("Red {}", lane + 1), kFirstRed, spot(14, kLanes[lane]));
+    curve.point3 =
+        addBall(scene, fmt::format("Red {}", lane + 1), kFirstRed, spot(14, kLanes[lane]));
     curve.LineMaterial = art::guideStroke(colors::White);
     return curve;
 }
@@ -243,6 +237,10 @@ SpinCamera& addCloseUp(Scene& scene, const TableScene& built) {
     auto& camera = eye.add<Camera>();
     camera.depth = 10;
     camera.fieldOfView = 35;
+    // The cue sways through the very place where this camera stands.
+    constexpr int kStickLayer = 21;
+    built.table.cueStick->object().layer = kStickLayer;
+    camera.layers = LayerMask::all().without({kStickLayer});
     camera.setEnabled(false);
     auto& closeUp = eye.add<SpinCamera>();
     closeUp.Adjustment = {0, 0.1F, -2.6F};
@@ -276,7 +274,9 @@ SWController& addBender(Scene& scene, const TableScene& built) {
 
 void addFollowers(Scene& scene, const TableParts& parts) {
     const auto addHalo = [&scene](std::string name, float radius) -> Object& {
-        return addMark(scene, std::move(name), kZero, radius);
+        Object& halo = scene.add(std::move(name));
+        art::addRing(halo.addChild("Ring", kUp * (kLineHeight - kBallHeight)), radius, kMarker);
+        return halo;
     };
     addHalo("Ghost halo", 0.9F).add<FollowGhostBall>().ghostball = parts.guide->ghostBall;
     addHalo("Cue ball halo", 1.1F).add<D_Placement_Collider>().positionFollow =
@@ -312,8 +312,10 @@ void buildTableExtras(Scene& scene) {
 void addAimScenes(SceneList& list) {
     list.push_back({"GhostBalls", buildGhostBalls, {}, "Ghost-ball placers and drag turners"});
     list.push_back({"SwerveLines", buildSwerveLines, {}, "Curve lines and what bends them"});
-    list.push_back(
-        {"TableExtras", buildTableExtras, {}, "The table with the spin close-up and its followers"});
+    list.push_back({"TableExtras",
+                    buildTableExtras,
+                    {},
+                    "The table with the spin close-up and its followers"});
 }
 
 }  // namespace snooker
