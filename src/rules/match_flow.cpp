@@ -86,6 +86,8 @@ void GameDefination::EndGame() {
     if (!GameMgr) return;
     ListenerMgr->RaiseEvent(events::OnEndGame);
     cue->get<Cue>().RemoveListners();
+    // The cue ball's last aim passes the turn, which must not lose a legend a second time.
+    store().set(keys::PotCount, 0);
     cueBall->EndGame();
     Walls->setActive(false);
     _isGameStarted = false;
@@ -113,18 +115,18 @@ void GameDefination::SwitchTurn() {
     store().set(keys::turn, incoming);
     if (isPractice()) return;
 
-    closeBreak(outgoing);
+    recordBreak(outgoing);
+    store().set(breakKey(outgoing), 0);
     store().set(keys::CURRENT_AIM_ASSIST_TYPE, 0);
     ChangeTurn(incoming);
 }
 
-void GameDefination::closeBreak(int side) {
+void GameDefination::recordBreak(int side) {
     const int points = store().get(breakKey(side));
     if (side == 0 && points > store().get(keys::HIGHSCORE)) {
         startRoutine(leaderboard::uploadBreak(points));
     }
     if (points > store().get(bestBreakKey(side))) showBestBreak(side, points);
-    store().set(breakKey(side), 0);
 }
 
 void GameDefination::showBestBreak(int side, int points) {

@@ -146,7 +146,7 @@ private:
     void AddEvents();
     Routine StartGame();
     void OnCueReset() { SetCueTouched(false); }
-    void closeBreak(int side);
+    void recordBreak(int side);
     void showBestBreak(int side, int points);
 
     void presetLegendBreaks();

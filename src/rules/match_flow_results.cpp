@@ -49,6 +49,7 @@ void GameDefination::stopForPopup() {
 void GameDefination::GameOver() {
     stopForPopup();
     store().add(keys::PLAYED_FRAME, 1);
+    recordBreak(CurrentPlayer());  // No turn switch follows the break that ends the frame.
     if (isMaximumBreakLegend()) {
         if (store().get(keys::BreakScore) >= kMaximumBreak) {
             ShowWinGameOverStats();

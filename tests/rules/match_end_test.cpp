@@ -182,6 +182,7 @@ TEST_F(MatchEnd, ALegendStartsFromItsScoresAndIsLostWithItsFirstLostFrame) {
 
 TEST_F(MatchEnd, TheMaximumBreakIsWonAt147AndPaysNothing) {
     enterLegend(kMaximumBreakLevel);
+    store().set(keys::HIGHSCORE, 100);
     table.wait(1);
     for (int red = kFirstRed; red <= kLastRed; ++red) {
         table.play(potting(red));
@@ -190,7 +191,18 @@ TEST_F(MatchEnd, TheMaximumBreakIsWonAt147AndPaysNothing) {
     table.clearColours();
     EXPECT_TRUE(table.object("WinBg").isActiveInHierarchy());
     EXPECT_EQ(store().get(keys::MatchesWon), 1);
+    EXPECT_EQ(store().get(keys::HIGHSCORE), 147);
     EXPECT_EQ(Wallet().coins(), 200);
+}
+
+TEST_F(MatchEnd, QuittingInMidMaximumCountsOneLoss) {
+    enterLegend(kMaximumBreakLevel);
+    table.wait(1);
+    table.play({1, {1, 2}});
+    for (const char* button : {"OnPausePress", "OnQuitPress", "quitPopupYes"}) {
+        table.pressWhenShown(button);
+    }
+    EXPECT_EQ(store().get(keys::MatchesLost), 1);
 }
 
 TEST_F(MatchEnd, TheMaximumBreakIsLostOnceByAWrongColourABrokenVisitOrTheClock) {

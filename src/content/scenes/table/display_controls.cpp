@@ -128,8 +128,10 @@ void addEyeViewExit(const Site& site) {
     button(exit,
            {"Back to the shot", HANDLER(site.gui, OnEyeResetClick), Kind::Accent, icons::Back},
            at::bottom({0, theme::kTopMargin}, {280, theme::kButtonHeight}));
-    label(exit, "Hint", "Swipe sideways to walk round the table", theme::Body.centered().shadowed(),
-          at::bottom({0, 100}, {480, 24}));
+    Object& hint =
+        shape(exit, "Hint", theme::PanelLook.rounded(kRound), at::bottom({0, 104}, {360, 36}))
+            .object();
+    label(hint, "Text", "Swipe sideways to walk round the table", theme::Body.centered());
     site.gui.ResetEyeBtn = exit;
 }
 

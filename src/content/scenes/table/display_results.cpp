@@ -61,6 +61,8 @@ void addEndPopup(const Site& site) {
     flow.LevelNameText = hidden(*flow.LevelText->object().parent());
     if (site.isPractice) {
         hidden(tiles);
+        emblem(end.body, icons::Check, theme::Accent, at::center({0, 20}, {96, 96}), 56);
+        end.message.object().get<Widget>().place(at::bottomBand(40));
         end.message.text = "That was the last ball. Rack them up again?";
     }
 
