@@ -19,6 +19,10 @@ struct Ruling {
     BALL_TYPE ballOn;
 };
 
+void PrintTo(const Ruling& ruling, std::ostream* out) {
+    *out << ruling.name;
+}
+
 const Ruling kRulings[] = {
     {"SafetyPassesTheTurn", {{1}}, {0, 0}, 1, E_RED_BALL},
     {"RedLeavesAnyColourOn", {kRed}, {1, 0}, 0, E_COLOR_BALL},

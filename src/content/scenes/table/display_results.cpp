@@ -52,7 +52,7 @@ void addEndPopup(const Site& site) {
 
     addFinalScore(site, end.body);
     Object& tiles = row(end.body, "Stats", at::bottomBand(kTileHeight, {0, 0, 0, 4}));
-    flow.FrameText = statTile(tiles, "Frame", "FRAMES WON", {});
+    flow.FrameText = statTile(tiles, "Frame", "FRAMES", {});
     flow.PointsText = statTile(tiles, "Points", "POINTS", {});
     flow.CoinsText = statTile(tiles, "Coins", "COINS", {});
     flow.LevelText = statTile(tiles, "Level", "LEVEL", {});
