@@ -80,7 +80,7 @@ TEST_P(OpenPots, Drop) {
         ASSERT_TRUE(table.waitForShotEnd());
         if (tablePhase() == TablePhase::InHand) table.confirmPlacing();
     }
-    EXPECT_GE(dropped, kShots - 1);
+    EXPECT_EQ(dropped, kShots);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pocket, OpenPots, testing::Range(1, 7));

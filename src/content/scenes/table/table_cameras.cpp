@@ -31,7 +31,7 @@ struct PocketView {
     Vec2 eye;
     float lookInward;
 };
-constexpr PocketView kCornerView{{17, 17}, 12};
+constexpr PocketView kCornerView{{17, 17}, 14};
 constexpr PocketView kMiddleView{{15, 21}, 8.5F};
 constexpr float kFollowRadius = 5;
 constexpr float kFollowDamping = 0.8F;
