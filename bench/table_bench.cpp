@@ -1,6 +1,5 @@
 #include "engine/core/random.hpp"
 #include "support/played_table.hpp"
-#include "table/camera_controller.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -41,32 +40,6 @@ void tableReload(benchmark::State& state) {
     }
 }
 BENCHMARK(tableReload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-enum class View { Top, BehindCue, BehindPocket, Eye };
-
-/// One 1280 x 720 picture with the display over it, and its way back from the renderer.
-void tablePicture(benchmark::State& state, View view) {
-    PlayedTable table;
-    table.breakOff();
-    table.wait(2);
-    if (view == View::BehindCue) table.press("OnPressTopViewButton");
-    if (view == View::Eye) table.press("OnPressEyeButton");
-    if (view == View::BehindPocket) {
-        CameraController::Instance->LastPocketTargetIndex = 5;
-        CameraController::Instance->SetCameraExplicitly(true, CameraController::kAimedPocket);
-    }
-    table.picture();
-    for ([[maybe_unused]] auto round : state) {
-        table.frames();
-        benchmark::DoNotOptimize(table.picture());
-    }
-}
-BENCHMARK_CAPTURE(tablePicture, top, View::Top)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(tablePicture, cue, View::BehindCue)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(tablePicture, pocket, View::BehindPocket)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(tablePicture, eye, View::Eye)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace snooker::test
