@@ -49,7 +49,7 @@ Color shaded(Color color, float factor) {
 Texture tile(std::string_view name, int width, int height, std::function<Color(Vec2)> colorAt) {
     return Texture::named(
         name, [=, colorAt = std::move(colorAt)] { return Bitmap::paint(width, height, colorAt); },
-        {.repeats = true});
+        {.repeats = true, .blendsMipmaps = false});
 }
 
 Texture mahogany() {

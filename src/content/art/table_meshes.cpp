@@ -105,10 +105,9 @@ MeshData fadingDown(MeshData mesh, float top, float bottom, float least) {
 
 MeshData cushion(const Cushion& cushion) {
     constexpr float kTop = kRailHeight;
-    constexpr Vec2 kSection[] = {{-kCushionDepth, kTop}, {-0.7F, kTop + 0.015F},
-                                 {-0.3F, kTop - 0.02F},  {-0.07F, kTop - 0.08F},
-                                 {0, kTop - 0.17F},      {-0.04F, kTop - 0.26F},
-                                 {-0.24F, kTop - 0.5F},  {-0.26F, kBedHeight}};
+    constexpr Vec2 kSection[] = {{-kCushionDepth, kTop}, {-0.35F, kTop - 0.01F},
+                                 {-0.07F, kTop - 0.08F}, {0, kTop - 0.17F},
+                                 {-0.06F, kTop - 0.28F}, {-0.3F, kBedHeight}};
     const auto [first, second] = cushion.jawCenters();
     Path face = arc(first, kJawRadius, cushion.inward, 90, 0);
     extend(face, arc(second, kJawRadius, cushion.inward, 0, -90));
@@ -162,7 +161,7 @@ MeshData leg() {
         {1.65F, kTop - 1.35F}, {1.3F, kTop - 1.65F},   {1.95F, kTop - 2.2F},  {2.25F, kTop - 3},
         {2.1F, kTop - 4},      {1.55F, kTop - 5.4F},   {1.05F, kFoot + 2.4F}, {0.95F, kFoot + 2},
         {1.4F, kFoot + 1.7F},  {0.95F, kFoot + 1.35F}, {1.35F, kFoot + 0.7F}, {1.05F, kFoot}};
-    MeshData mesh = shapes::lathe(kTurning, 14);
+    MeshData mesh = shapes::lathe(kTurning, 12);
     for (Vertex& vertex : mesh.vertices) vertex.uv = {vertex.uv.y * 0.6F, vertex.uv.x * 3};
     return fadingDown(mesh.tint(shaded(colors::White, 0.75F)), kTop, kFoot, 0.7F);
 }
@@ -207,22 +206,17 @@ MeshData cushionMesh() {
 
 MeshData railMesh() {
     constexpr float kTop = kRailHeight;
-    constexpr Vec2 kNosing[] = {{0, kTop},
-                                {0.16F, kTop - 0.04F},
-                                {0.3F, kTop - 0.17F},
-                                {0.35F, kTop - 0.38F},
-                                {0.26F, kTop - 0.6F},
-                                {0, kTop - 0.72F}};
+    constexpr Vec2 kNosing[] = {
+        {0, kTop}, {0.24F, kTop - 0.09F}, {0.35F, kTop - 0.4F}, {0, kTop - 0.72F}};
     MeshData mesh = shapes::extrusion(kNosing, outline());
     for (std::size_t i = 0; i < kCushions.size(); ++i) mesh.append(railTop(i));
     return tiled(mesh, kGrainTile);
 }
 
 MeshData frameMesh() {
-    constexpr Vec2 kApron[] = {{0, kRailHeight - 0.7F}, {0, -0.3F},           {0, -0.3F},
-                               {0.2F, -0.45F},          {0.2F, -0.7F},        {-0.3F, -0.95F},
-                               {-0.3F, -0.95F},         {-0.3F, -1.7F},       {-0.3F, -1.7F},
-                               {-0.1F, -1.85F},         {-0.1F, kApronBottom}};
+    constexpr Vec2 kApron[] = {{0, kRailHeight - 0.7F}, {0, -0.3F},     {0, -0.3F},
+                               {0.22F, -0.55F},         {-0.2F, -0.9F}, {-0.2F, -0.9F},
+                               {-0.2F, kApronBottom}};
     MeshData mesh = fadingDown(tiled(shapes::extrusion(kApron, outline()), kGrainTile),
                                kRailHeight + 2, kApronBottom, 0.62F);
     const MeshData turnedLeg = leg();

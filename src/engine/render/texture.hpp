@@ -12,6 +12,8 @@ struct TextureOptions {
     bool mipmaps = true;
     /// A picture reaches the shader with its alpha premultiplied; data arrives as it is.
     bool isData = false;
+    /// Reading only the nearest mipmap is faster, and as good for a fine, even pattern.
+    bool blendsMipmaps = true;
 };
 
 /// Copies share one picture. An empty handle draws as plain white.
