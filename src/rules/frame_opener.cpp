@@ -88,7 +88,7 @@ Routine _GAMESTART_TRIGGER::decideBreak() {
         offerPlacing();
     } else if (!isOn(keys::PLAYED_FRAME)) {
         if (order == kAgainstPlayer) store().set(keys::LASTBREAK, 1);
-        showBreakPanel("Do you want to break?", true);
+        askWhoBreaks();
     } else if (!isOn(keys::LASTBREAK)) {
         store().set(keys::LASTBREAK, 1);
         showStartInfo();

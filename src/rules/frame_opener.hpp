@@ -49,6 +49,7 @@ public:
 
     /// Commits the cue ball's place. The first call starts the frame.
     void OnStartGame();
+    void askWhoBreaks() { showBreakPanel("Do you want to break?", true); }
     void breakYes();
     void breakNo();
     void letNoneHostBreak();

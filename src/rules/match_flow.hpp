@@ -116,6 +116,7 @@ public:
 
     /// Ends the frame: stops the game, counts the frame and shows the end popup.
     void GameOver();
+    void ShowFrameCompleteStats();
     // The result of the match, with its rewards. Only the first call in a scene counts.
     void ShowWinGameOverStats();
     void ShowLostGameOverStats();
@@ -157,7 +158,6 @@ private:
     void declareMatchOver();
     void ContinueCheck();
     [[nodiscard]] std::string winnersLine(bool matchOver) const;
-    void ShowFrameCompleteStats();
     void showFrames(int framesWon);
     void showRewards(int points, int coins);
     void hideRewards();

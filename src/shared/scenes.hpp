@@ -25,6 +25,7 @@ inline constexpr std::string_view GamePlay = "GamePlay";
 inline constexpr std::string_view PracticeMode = "PracticeMode";
 inline constexpr std::string_view ChallengeTable = "ChallengeTable";
 inline constexpr std::string_view WifiMP = "WifiMP";
+inline constexpr std::string_view WifiTable = "WifiTable";  ///< One frame of WifiMP's match.
 
 // Overlays, loaded into the menu room one at a time.
 inline constexpr std::string_view MainMenu = "MainMenu";

@@ -41,6 +41,8 @@ public:
     float currentBallRadius = 0.455F;
     Material LineMaterial;
     float LineWidth = 9;
+    /// Without it, under MPGAMEPLAY, the ghost is left for the scene to place.
+    bool alwaysPlacesGhost = false;
 
     /// Despite its name, the last march ended at an obstacle.
     bool isDetectNothing = false;
@@ -60,6 +62,7 @@ private:
     void onStep() override { LocalSwerveControl(); }
 
     void LocalSwerveControl();
+    [[nodiscard]] bool placesGhost() const;
     [[nodiscard]] Vec3 bend(Vec3 dir, float divider) const;
     void stopAt(const Hit& hit, Vec3 dir);
     void draw();

@@ -83,10 +83,14 @@ void RayCastLoop::LocalSwerveControl() {
     GhostBall->setRotation(lookRotation(dir));
     if (hit) {
         stopAt(*hit, dir);
-    } else if (!isOn(keys::MPGAMEPLAY)) {
+    } else if (placesGhost()) {
         GhostBall->setPosition(points.back());
     }
     draw();
+}
+
+bool RayCastLoop::placesGhost() const {
+    return alwaysPlacesGhost || !isOn(keys::MPGAMEPLAY);
 }
 
 Vec3 RayCastLoop::bend(Vec3 dir, float divider) const {
@@ -98,7 +102,7 @@ void RayCastLoop::stopAt(const Hit& hit, Vec3 dir) {
     const bool isCushion = hit.object().tag == tags::kCushion;
     if (!isCushion && hit.object().tag != tags::kBall) {
         GhostBall->setPosition(hit.point);
-    } else if (!isOn(keys::MPGAMEPLAY)) {
+    } else if (placesGhost()) {
         GhostBall->setPosition(hit.point - dir * (isCushion ? kGhostOffCushion : 0));
         endPoint = hit.point - dir * (isCushion ? kLineOffCushion : 0);
     }

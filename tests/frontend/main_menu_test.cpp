@@ -44,7 +44,7 @@ TEST(MainMenu, SellsTheChallengeOnlyToWhoCanStillPay) {
     EXPECT_TRUE(isOn(keys::IsMPUnlocked));
     EXPECT_EQ(Wallet().coins(), 0);
     EXPECT_FALSE(game.isLoaded(scenes::MainMenu));
-    game.takeLog();
+    EXPECT_TRUE(game.isLoaded(scenes::ChallengeMenu));
 }
 
 TEST(Flags, EveryCountryHasOneAndNoOtherNumber) {

@@ -7,6 +7,7 @@
 #include "content/scenes/online/online_scenes.hpp"
 #include "content/scenes/revolver/revolver_scenes.hpp"
 #include "content/scenes/table/table_scene.hpp"
+#include "content/scenes/versus/versus_scenes.hpp"
 #include "shared/scenes.hpp"
 
 namespace snooker {
@@ -16,6 +17,7 @@ SceneList snookerScenes() {
     addMenuScenes(list);
     addOnlineScenes(list);
     addTableScenes(list);
+    addVersusScenes(list);
     addEffectScenes(list);
     addPocketFinderScene(list);
     addAimScenes(list);

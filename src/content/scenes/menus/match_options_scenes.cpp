@@ -1,6 +1,6 @@
 #include "content/scenes/menus/menu_scenes.hpp"
 
-#include "content/widgets/page.hpp"
+#include "content/scenes/menus/option_sheet.hpp"
 #include "modes/match_options.hpp"
 #include "modes/stepped_options.hpp"
 
@@ -13,32 +13,10 @@ constexpr float kRowHeight = 72;
 constexpr float kPadding = 28;
 const Placement kRow = at::size(0, kRowHeight);
 
-/// A panel that holds that many rows.
-Object& sheet(const Page& page, int rows) {
-    const float height =
-        static_cast<float>(rows) * (kRowHeight + theme::kGap) - theme::kGap + 2 * kPadding;
-    Object& plate = panel(page.content, "Sheet", at::center({0, 44}, {1000, height}));
-    return column(plate, "Rows", at::fill(Insets::axes(40, kPadding)));
-}
-
 void addChoices(Object& rows, MatchOptions& menu, bool withFrames) {
-    menu.BallCount = choiceRow(rows, "Reds",
-                               {{"6", HANDLER(menu, OnBall5Click)},
-                                {"10", HANDLER(menu, OnBall10Click)},
-                                {"15", HANDLER(menu, OnBall15Click)}},
-                               kRow);
-    if (withFrames) {
-        menu.Frames = choiceRow(rows, "Frames",
-                                {{"1", HANDLER(menu, OnFrame1Click)},
-                                 {"3", HANDLER(menu, OnFrame3Click)},
-                                 {"5", HANDLER(menu, OnFrame5Click)},
-                                 {"7", HANDLER(menu, OnFrame7Click)},
-                                 {"9", HANDLER(menu, OnFrame9Click)}},
-                                kRow);
-    }
-    menu.Clothe = choiceRow(
-        rows, "Cloth",
-        {{"Smooth", HANDLER(menu, OnSmoothClick)}, {"Rough", HANDLER(menu, OnRoughClick)}}, kRow);
+    addRedsChoice(rows, menu);
+    if (withFrames) addFramesChoice(rows, menu);
+    addClothChoice(rows, menu);
     menu.CueLevels = choiceRow(rows, "Cue power",
                                {{"Level 1", HANDLER(menu, OnCueLevel1Click)},
                                 {"Level 2", HANDLER(menu, OnCueLevel2Click)},
@@ -80,11 +58,42 @@ MultiplayerOptions::Selector stepper(Object& rows, std::string title,
 
 }  // namespace
 
+Object& optionSheet(const Page& page, int rows) {
+    const float height =
+        static_cast<float>(rows) * (kRowHeight + theme::kGap) - theme::kGap + 2 * kPadding;
+    Object& plate = panel(page.content, "Sheet", at::center({0, 44}, {1000, height}));
+    return column(plate, "Rows", at::fill(Insets::axes(40, kPadding)));
+}
+
+void addRedsChoice(Object& rows, MatchOptions& menu) {
+    menu.BallCount = choiceRow(rows, "Reds",
+                               {{"6", HANDLER(menu, OnBall5Click)},
+                                {"10", HANDLER(menu, OnBall10Click)},
+                                {"15", HANDLER(menu, OnBall15Click)}},
+                               kRow);
+}
+
+void addFramesChoice(Object& rows, MatchOptions& menu) {
+    menu.Frames = choiceRow(rows, "Frames",
+                            {{"1", HANDLER(menu, OnFrame1Click)},
+                             {"3", HANDLER(menu, OnFrame3Click)},
+                             {"5", HANDLER(menu, OnFrame5Click)},
+                             {"7", HANDLER(menu, OnFrame7Click)},
+                             {"9", HANDLER(menu, OnFrame9Click)}},
+                            kRow);
+}
+
+void addClothChoice(Object& rows, MatchOptions& menu) {
+    menu.Clothe = choiceRow(
+        rows, "Cloth",
+        {{"Smooth", HANDLER(menu, OnSmoothClick)}, {"Rough", HANDLER(menu, OnRoughClick)}}, kRow);
+}
+
 void buildSinglePlayerMenu(Scene& scene) {
     const Page page = widgets::page(scene, "Match options");
     auto& menu = page.controller<SinglePlayerMenu>();
     page.back(HANDLER(menu, OnSinglePlayerBack));
-    addChoices(sheet(page, 4), menu, true);
+    addChoices(optionSheet(page, 4), menu, true);
     page.next("Next", HANDLER(menu, OnSinglePlayerPress), icons::Forward);
     addCueSale(page, menu);
 }
@@ -93,7 +102,7 @@ void buildTournamentOptionsMenu(Scene& scene) {
     const Page page = widgets::page(scene, "Tournament options");
     auto& menu = page.controller<TournamentOptions>();
     page.back(HANDLER(menu, OnBackClick));
-    addChoices(sheet(page, 3), menu, false);
+    addChoices(optionSheet(page, 3), menu, false);
     page.next("Next", HANDLER(menu, OnNextPress), icons::Forward);
     addCueSale(page, menu);
 }
@@ -102,7 +111,7 @@ void buildPracticeOptionsMenu(Scene& scene) {
     const Page page = widgets::page(scene, "Practice");
     auto& menu = page.controller<PracticeOptionsMenu>();
     page.back(HANDLER(menu, OnBackClick));
-    Object& rows = sheet(page, 5);
+    Object& rows = optionSheet(page, 5);
     addChoices(rows, menu, true);
     menu.AimAssist = choiceRow(
         rows, "Aim assist",
@@ -119,7 +128,7 @@ void buildSteppedOptions(Scene& scene) {
     std::vector<std::string> frames;
     for (const int count : MultiplayerOptions::kFrameCounts)
         frames.push_back(std::to_string(count));
-    Object& rows = sheet(page, 5);
+    Object& rows = optionSheet(page, 5);
     menu.difficulty =
         stepper(rows, "Difficulty", {"Easy", "Medium", "Hard"}, HANDLER(menu, OnDifficulitySetPrev),
                 HANDLER(menu, OnDifficulitySetNext));

@@ -1,0 +1,12 @@
+#include "content/scenes/versus/versus_scenes.hpp"
+
+#include "shared/scenes.hpp"
+
+namespace snooker {
+
+void addVersusScenes(SceneList& list) {
+    list.push_back({scenes::ChallengeMenu, buildChallengeMenu});
+    list.push_back({scenes::ChallengeTable, buildChallengeTable, scenes::index::ChallengeTable});
+}
+
+}  // namespace snooker
