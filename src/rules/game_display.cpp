@@ -84,7 +84,7 @@ void GUIManager::showNames() {
 }
 
 void GUIManager::showFrames() {
-    const std::string frames = std::to_string(store().get(keys::CURRENT_FRAME));
+    const std::string frames = std::to_string(framesInMatch());
     txtTotalFrame->text = isPractice() ? frames : "(" + frames + ")";
     txtPlayerWonFrame->text = std::to_string(store().get(keys::PLAYER_FRAME));
     txtAIWonFrame->text = std::to_string(store().get(keys::AI_FRAME));
@@ -216,6 +216,10 @@ void GUIManager::ShowAchievement(int number) {
     }
     if (number == achievements::FreeBall) isFreeBall = true;
     Wallet().earn(kAchievementCoins);
+    HideAchievement();
+}
+
+void GUIManager::HideAchievement() {
     hideAfter(AchievementPanel, kAchievementSeconds);
 }
 

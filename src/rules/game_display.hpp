@@ -131,6 +131,8 @@ public:
     Routine ShowFoulAchievement(bool turn);
     /// Shows, records and pays achievement 1..31, whether or not it was earned before.
     void ShowAchievement(int number);
+    /// Takes its panel away after a while.
+    void HideAchievement();
     /// ShowAchievement, unless the profile has that achievement. True if it was shown.
     bool awardOnce(int number);
     /// A word of praise.

@@ -156,6 +156,7 @@ private:
     void stopForPopup();
     void settleFrame();
     void declareMatchOver();
+    Routine waitForEndGame();
     void ContinueCheck();
     [[nodiscard]] std::string winnersLine(bool matchOver) const;
     void showFrames(int framesWon);

@@ -68,7 +68,7 @@ void GameDefination::settleFrame() {
     isPlayerWon = GameMgr->GetScore(0) > GameMgr->GetScore(1);
     const int framesWon = store().add(framesWonKey(isPlayerWon), 1);
     const bool matchOver = isMatchDecided(store().get(keys::PLAYED_FRAME), framesWon,
-                                          store().get(keys::CURRENT_FRAME));
+                                          framesInMatch());
     store().set(keys::isGameOver, matchOver ? 1 : 0);
     store().set(keys::PlayerWon, matchOver && isPlayerWon ? 1 : 0);
     // A decided match is left by way of its result, which pays the rewards.
@@ -90,9 +90,14 @@ void GameDefination::declareMatchOver() {
     PlayerStatus->text = winnersLine(true);
     if (!isPlayerWon) guiManager->awardOnce(achievements::Loser);
     playEffect(isPlayerWon ? WonSound : LostSound);
-    after(kEndGameDelay, [this] { EndGame(); });
+    startRoutine(waitForEndGame());
     if (!isNetworkPlay()) ShowFrameCompleteStats();
     if (isTournament() && !isPlayerWon) endTournament();
+}
+
+Routine GameDefination::waitForEndGame() {
+    co_await seconds(kEndGameDelay);
+    EndGame();
 }
 
 void GameDefination::ContinueCheck() {
@@ -133,7 +138,7 @@ void GameDefination::ShowWinGameOverStats() {
         showRewards(points, coins);
     }
     ShowLevelUp();
-    if (store().get(keys::CURRENT_FRAME) > kLongMatchFrames) {
+    if (framesInMatch() > kLongMatchFrames) {
         guiManager->awardOnce(achievements::FrameAll);
     }
 }
@@ -167,7 +172,7 @@ void GameDefination::offerButtons(bool goOn, bool restart, bool quit) {
 }
 
 void GameDefination::showFrames(int framesWon) {
-    FrameText->text = fmt::format("{}/{}", framesWon, store().get(keys::CURRENT_FRAME));
+    FrameText->text = fmt::format("{}/{}", framesWon, framesInMatch());
 }
 
 void GameDefination::showRewards(int points, int coins) {

@@ -5,6 +5,8 @@
 #include "shared/keys.hpp"
 #include "shared/profile.hpp"
 
+#include <algorithm>
+
 namespace snooker {
 
 inline bool isNetworkPlay() {
@@ -18,6 +20,11 @@ inline bool isTrialMatch() {
 }
 inline bool isTournament() {
     return isOn(keys::IsTournament);
+}
+
+/// A match that no menu has set up is a single frame.
+inline int framesInMatch() {
+    return std::max(store().get(keys::CURRENT_FRAME), 1);
 }
 
 /// The key of a side's running break.

@@ -8,28 +8,29 @@ namespace {
 
 using namespace widgets;
 
-// Banners that can show together have a level each, counted up from the middle of the screen.
-constexpr float kFrameLevel = 156;
-constexpr float kFoulLevel = 56;
-constexpr float kTurnLevel = -28;
-constexpr float kTimeOutLevel = -112;
+// Banners stand side by side between the scoreboard and the cloth, where they hide no ball.
+constexpr float kBannerTop = 94;
+constexpr float kBannerHeight = 44;
+constexpr float kWordWidth = 140;
+constexpr float kPhraseWidth = 212;
+constexpr float kPraiseSeconds = 1.5F;
 
 /// Hides its object again a moment after it was shown.
 class Passing : public Component {
     void onEnable() override {
-        after(1.5F, [this] { object().setActive(false); });
+        after(kPraiseSeconds, [this] { object().setActive(false); });
     }
 };
 
 /// Returns its text, which is a child of the banner. It blocks no touch.
-Text& banner(Object& parent, std::string name, std::string text, Color color, float level) {
-    const Look look = theme::PopupLook.rounded(kRound).bordered(color.withAlpha(0.8F), 2);
+Text& banner(Object& line, std::string name, std::string text, Color color, float width) {
+    const Look look = theme::PopupLook.rounded(kRound).bordered(color, 2);
     Object& plate =
-        hidden(shape(parent, std::move(name), look, at::center({0, level}, {380, 64})).object());
+        hidden(shape(line, std::move(name), look, at::size(width, kBannerHeight)).object());
     enterWith(plate, clips::popIn());
     return label(plate, "Text", std::move(text),
-                 theme::Heading.sized(26).centered().spaced(2).colored(color).shrinking(16),
-                 at::fill(Insets::axes(28, 0)));
+                 theme::Heading.sized(20).centered().spaced(1).colored(color).shrinking(14),
+                 at::fill(Insets::axes(14, 0)));
 }
 
 Object& plateOf(const Text& text) {
@@ -87,17 +88,19 @@ void addBreakQuestion(const Site& site) {
 void addOpening(const Site& site) {
     addPlacing(site);
     addBreakQuestion(site);
-    Text& frame = banner(site.canvas, "FrameInfo", {}, theme::Ink, kFrameLevel);
-    plateOf(frame).get<Widget>().place(at::center({0, kFrameLevel}, {220, 56}));
-    site.opener.FrameInfo = frame;
-    site.opener.FrameInfoBg = plateOf(frame);
 }
 
 void addBanners(const Site& site) {
     GUIManager& gui = site.gui;
-    Object& banners = group(site.canvas, "Banners");
+    Object& banners =
+        row(site.canvas, "Banners", at::topBand(kBannerHeight, {0, kBannerTop, 0, 0}), 8);
+    site.opener.FrameInfo = banner(banners, "FrameInfo", {}, theme::Ink, kWordWidth);
+    site.opener.FrameInfoBg = plateOf(*site.opener.FrameInfo);
+    gui.TimeoutSprite = plateOf(banner(banners, "Timeout", "TIME OUT", theme::Bad, kWordWidth));
+    gui.FoulLabel = plateOf(banner(banners, "FoulLabel", "FOUL", theme::Bad, kWordWidth));
+
     const auto turn = [&banners](const char* name, const char* text, Color color) -> Text& {
-        return banner(banners, name, text, color, kTurnLevel);
+        return banner(banners, name, text, color, kPhraseWidth);
     };
     gui.PlayerTurnSprite = site.opener.YourTurn =
         plateOf(turn("PlayerTurn", "YOUR TURN", theme::Accent));
@@ -106,11 +109,9 @@ void addBanners(const Site& site) {
     gui.OppTurnSprite = plateOf(turn("OpponentTurn", "OPPONENT's TURN", theme::Ink));
     gui.AITurnText = turn("AITurn", "CPU's TURN", theme::Ink);
     gui.AITurnSprite = plateOf(*gui.AITurnText);
-    gui.FoulLabel = plateOf(banner(banners, "FoulLabel", "FOUL", theme::Bad, kFoulLevel));
-    gui.TimeoutSprite = plateOf(banner(banners, "Timeout", "TIME OUT", theme::Bad, kTimeOutLevel));
 
     const auto praise = [&banners](const char* text) -> Object& {
-        return plateOf(banner(banners, "Praise", text, theme::Good, kFoulLevel))
+        return plateOf(banner(banners, "Praise", text, theme::Good, kPhraseWidth))
             .add<Passing>()
             .object();
     };

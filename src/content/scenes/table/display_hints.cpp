@@ -6,7 +6,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kCardSize{400, 112};
+constexpr Vec2 kCardSize{440, 112};
 
 Object& hintCard(Object& parent, std::string name, Icon glyph, std::string title, std::string text,
                  const Placement& where) {
@@ -46,14 +46,15 @@ void addTrialHints(const Site& site) {
     const Placement overTable = at::center({80, -150}, kCardSize);
     Object& placing =
         hintCard(site.canvas, "Cuetutorial", icons::Touch, "Place the cue ball",
-                 "Drag the white ball to where you want it in the half circle.", overTable);
+                 "Drag it inside the half circle. After PLACE, the clock at the top times each shot.", overTable);
     site.opener.Cuetutorial = placing;
 
     // It fills the wait between the placing and the first controls.
     Object& aiming = hintCard(*gui.BlackBg, "AimingTutorial", icons::Swipe, "Take aim",
                               "Drag across the table to turn the cue. Aim at a red.", overTable);
     eachFrame(*gui.BlackBg, [&aiming, &placing, &gui] {
-        aiming.setActive(!placing.isActive() && !gui.AllowGUI());
+        const bool isPaused = gameClock().timeScale() == 0;
+        aiming.setActive(!placing.isActive() && !gui.AllowGUI() && !isPaused);
     });
 
     // These come and go with the panels that they point at.

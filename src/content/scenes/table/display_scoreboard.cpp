@@ -66,8 +66,11 @@ Side addSide(Object& board, int side) {
     }
     made.turnMark.setActive(isLeft);
 
-    eachFrame(half, [&name = made.name, &score = made.score, &mark = made.turnMark] {
-        name.style.color = mark.isActive() ? theme::Ink : theme::Quiet;
+    // A side for which no name is stored goes by its role.
+    Text& role = label(made.name.object(), "Role", isLeft ? "Player 1" : "CPU", made.name.style);
+    eachFrame(half, [&role, &name = made.name, &score = made.score, &mark = made.turnMark] {
+        role.object().setActive(name.text.empty());
+        role.style.color = name.style.color = mark.isActive() ? theme::Ink : theme::Quiet;
         score.style.color = mark.isActive() ? theme::Accent : theme::Ink;
     });
     return made;
@@ -97,9 +100,10 @@ void addFramesAndTimer(const Site& site, Object& board) {
     }
 }
 
+/// Beside the board: the banners take the place under it.
 void addLegendClock(const Site& site, Object& board) {
     Object& clock = hidden(shape(board, "LegendClock", theme::PanelLook.rounded(kRound),
-                                 at::bottom({0, -38}, {kMiddleWidth, 32}))
+                                 at::right({-kMiddleWidth - 8, 0}, {kMiddleWidth, 40}))
                                .object());
     const TextStyle digits = theme::Label.sized(18).colored(theme::Accent).centered();
     icon(clock, icons::Timer, 20, theme::Accent, at::left({12, 0}, {24, 24}));
