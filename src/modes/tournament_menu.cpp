@@ -27,6 +27,8 @@ void TournamentMenu::onCreate() {
 void TournamentMenu::OnPlayPress() {
     leaveToMatch([this] {
         store().set(keys::NEWTOURNAMENT, 1);
+        // The way back from the tables leads through options that offer longer matches.
+        store().set(keys::CURRENT_FRAME, 1);
         knockOut(opponentSlot_);
     });
 }

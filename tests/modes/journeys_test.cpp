@@ -115,6 +115,15 @@ TEST_F(TournamentJourney, ALostRoundEndsItAndTheNextOneCostsAgain) {
     EXPECT_EQ(Wallet().coins(), 0);
 }
 
+TEST_F(TournamentJourney, ARoundIsOneFrameWhateverWasChosenOnTheWayBackFromTheTables) {
+    game.walk({"OnQuickPlayClick", "OnTournamentClick", "OnYesClick", "OnNextPress", "OnBackClick",
+               "OnFrame5Click", "OnBall5Click", "OnSinglePlayerPress", "OnNextClick"});
+    playRound("ROUND 1");
+    game.pressWhenShown("OnContinueClick");
+    EXPECT_TRUE(game.shows("You have completed Round 1"));
+    EXPECT_EQ(Wallet().coins(), 100);
+}
+
 TEST_F(TournamentJourney, ItIsTakenUpAgainAfterARestartWithoutASecondFee) {
     goToBracket();
     playRound("ROUND 1");
