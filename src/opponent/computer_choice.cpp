@@ -17,8 +17,9 @@ constexpr float kFirstAllowance = 23;  ///< Degrees of cut.
 constexpr float kCastReach = 1000;
 constexpr float kBallPathRadius = 0.45F;
 constexpr float kCuePathRadius = 0.42F;
-constexpr float kLeastStraightForce = 11000;
-constexpr float kMostStraightForce = 16000;
+// The bounds of a shot straight at a ball.
+constexpr float minForce = 11000;
+constexpr float maxforce = 16000;
 /// A ball further than this above or below the cue ball is out of play.
 constexpr float kBedTolerance = 1;
 
@@ -41,7 +42,7 @@ void sortBalls(AIShoot::Objects& balls, Vec3 from) {
 }
 
 float straightForce() {
-    return rng().real(kLeastStraightForce, kMostStraightForce);
+    return rng().real(minForce, maxforce);
 }
 
 }  // namespace
@@ -95,20 +96,24 @@ void AIShoot::tryNextCandidate(const Objects& candidates) {
         return;
     }
     Object& ball = *candidates[BallIndex];
-    sortByDistance(PocketArray, ball.position());
+    SortPockets(ball);
     for (const auto& pocket : PocketArray) {
         const BallState result = tryPot(ball, *pocket);
         if (result == No_Problem || result == Collider_Between_Cue_And_Ball) return;
     }
 }
 
+void AIShoot::SortPockets(const Object& ball) {
+    sortByDistance(PocketArray, ball.position());
+}
+
 void AIShoot::colorBallPottSequence(Object& target) {
     assignColourTarget = target;
-    sortByDistance(PocketArray, target.position());
+    SortPockets(target);
     for (const auto& pocket : PocketArray) {
         if (tryPot(target, *pocket) == No_Problem) return;
     }
-    isNoMoreOptions = isPathBlocked;
+    isNoMoreOptions = isPathBlocked();
     play(directionTo(target), straightForce());
 }
 
@@ -116,11 +121,9 @@ void AIShoot::colorBallPottSequence(Object& target) {
 AIShoot::BallState AIShoot::tryPot(Object& ball, Object& pocket) {
     const BallState result = CalculatePocket(ball, pocket);
     // A ball that is off the table has no say in the kind of safety shot.
-    if (isInPlay(ball)) isPathBlocked = result != No_Problem && result != High_Angle;
+    if (isInPlay(ball)) lastTest_ = result;
     if (result == No_Problem) {
-        const Pot pot{object().position(), ball.position(), pocket.position()};
-        currentPocket = pocket;
-        play(pot.aim(), pot.force(isOn(keys::CURRENT_CLOTH_TYPE)));
+        CalculateAimingPoint(pocket, ball);
     } else if (AngleDefine < maxPossibleAngle) {
         constexpr float kWidening[] = {0, 9, 3, 6};  // Degrees, by BallState.
         AngleDefine += kWidening[result];
@@ -135,6 +138,16 @@ AIShoot::BallState AIShoot::CalculatePocket(const Object& ball, const Object& po
     if (pot.cutAngle() >= AngleDefine) return High_Angle;
     if (!reaches(pot.cueBall, ball, kCuePathRadius)) return Collider_Between_Cue_And_Ball;
     return No_Problem;
+}
+
+void AIShoot::CalculateAimingPoint(Object& pocket, const Object& ball) {
+    const Pot pot{object().position(), ball.position(), pocket.position()};
+    currentPocket = pocket;
+    play(pot.aim(), pot.force(isOn(keys::CURRENT_CLOTH_TYPE)));
+}
+
+bool AIShoot::isPathBlocked() const {
+    return lastTest_ != No_Problem && lastTest_ != High_Angle;
 }
 
 void AIShoot::FindFirstSafeBall(Objects candidates) {

@@ -65,13 +65,18 @@ private:
     // The choice.
     void choose();
     void tryNextCandidate(const Objects& candidates);
+    void SortPockets(const Object& ball);
     void colorBallPottSequence(Object& target);
     BallState tryPot(Object& ball, Object& pocket);
     BallState CalculatePocket(const Object& ball, const Object& pocket);
+    void CalculateAimingPoint(Object& pocket, const Object& ball);
     void FindFirstSafeBall(Objects candidates);
     [[nodiscard]] bool isInPlay(const Object& ball) const;
     [[nodiscard]] bool reaches(Vec3 from, const Object& ball, float radius) const;
     [[nodiscard]] Vec3 directionTo(const Object& ball) const;
+    /// The last pocket test failed on an obstacle, so the shot is played off a cushion: also when
+    /// another ball that is on lies in full view.
+    [[nodiscard]] bool isPathBlocked() const;
     void play(Vec3 direction, float force);
 
     // The shot.
@@ -89,7 +94,7 @@ private:
     int BallIndex = -1;
     float AngleDefine = 0;       ///< Degrees: a pot must be cut by less.
     float maxPossibleAngle = 0;  ///< AngleDefine widens until it reaches this.
-    bool isPathBlocked = false;  ///< The last test failed on an obstacle: play off a cushion.
+    BallState lastTest_ = No_Problem;
     bool isCOLORMODE = false;
     bool isSINGLECOLOURMODE = false;
     Ref<Object> assignColourTarget;

@@ -69,7 +69,7 @@ Routine AIShoot::AiShootCue(Vec3 dir, float force) {
     CueBallObject->playCueStickHit();
     if (IsFirstAIBreak) {
         push(dir * std::max(rng().real(force / 3, force), kLeastBreakForce));
-    } else if (isPathBlocked) {
+    } else if (isPathBlocked()) {
         isReboundShot = isFindTarget = true;
         co_await seconds(kSearchSeconds);
         isFindTarget = false;

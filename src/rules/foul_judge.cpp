@@ -11,6 +11,8 @@ namespace snooker {
 namespace {
 
 constexpr float kIconSeconds = 0.6F;  ///< For each colour's icon, while any colour is on.
+constexpr float kIconLingerSeconds = 0.2F;
+constexpr float kLateInOffSeconds = 3;
 constexpr int kNoIcon = -1;
 constexpr int kRedIcon = hintIndex(kFirstRed);
 
@@ -80,7 +82,7 @@ void FoulManager::setCueBallFoul() {
 }
 
 Routine FoulManager::WaitForValidateFoul() {
-    co_await seconds(3);
+    co_await seconds(kLateInOffSeconds);
     ValidateBall(kCueBallNumber);
 }
 
@@ -155,7 +157,7 @@ void FoulManager::ShowHintBall(int index) {
 }
 
 Routine FoulManager::ColorBallHintsDisplay(int index) {
-    co_await seconds(0.2F);
+    co_await seconds(kIconLingerSeconds);
     P1_Hints.at(index)->setActive(false);
 }
 

@@ -31,6 +31,7 @@ constexpr float kStrikeDelay = 0.4F;
 constexpr float kCueResetDelay = 3;
 constexpr float kTimeOutFlagSeconds = 2;
 constexpr float kTimeOutBannerSeconds = 1.5F;
+constexpr float kLateTimeOutDelay = 1;
 constexpr float kAlertSeconds = 1;
 constexpr float kViewReturnDelay = 0.001F;
 constexpr float kHintStepSeconds = 2;
@@ -291,7 +292,7 @@ void GUIManager::OnNoClick() {
 }
 
 Routine GUIManager::timeOutHandle() {
-    co_await seconds(1);
+    co_await seconds(kLateTimeOutDelay);
     CueBall->send("TimeOut");
 }
 

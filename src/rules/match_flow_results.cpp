@@ -67,8 +67,8 @@ void GameDefination::GameOver() {
 void GameDefination::settleFrame() {
     isPlayerWon = GameMgr->GetScore(0) > GameMgr->GetScore(1);
     const int framesWon = store().add(framesWonKey(isPlayerWon), 1);
-    const bool matchOver = isMatchDecided(store().get(keys::PLAYED_FRAME), framesWon,
-                                          framesInMatch());
+    const bool matchOver =
+        isMatchDecided(store().get(keys::PLAYED_FRAME), framesWon, framesInMatch());
     store().set(keys::isGameOver, matchOver ? 1 : 0);
     store().set(keys::PlayerWon, matchOver && isPlayerWon ? 1 : 0);
     // A decided match is left by way of its result, which pays the rewards.

@@ -1,6 +1,7 @@
 // The scorer of one frame: the two sides' scores, the turn timer and the verdict on each shot.
 #pragma once
 
+#include "shared/balls.hpp"
 #include "shared/game.hpp"
 
 #include <string_view>
@@ -92,7 +93,7 @@ private:
     bool isTimeOut = false;
 
     int _pottedReds = 0;
-    int LegalBall = 16;                 ///< The colour that is due in the colour phase.
+    int LegalBall = kYellow;            ///< The colour that is due in the colour phase.
     bool isLastRedBallConfirm = false;  ///< The colour after the last red has been granted.
     bool _isColorModeOn = false;
     bool isGameOver = false;

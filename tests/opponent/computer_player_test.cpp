@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "opponent/shot_planning.hpp"
+#include "rules/foul_judge.hpp"
 #include "rules/match_flow.hpp"
 #include "support/played_table.hpp"
 
@@ -149,6 +150,21 @@ TEST(ComputerPlayer, PlaysStraightAtARedInViewWhateverRedsAreLeftOut) {
     });
     EXPECT_EQ(table.watchShot(), 0);
     EXPECT_FALSE(table.computer().isReboundShot);
+}
+
+TEST(ComputerPlayer, OnANamedColourTakesAThinnerCutOnceAPocketIsBlocked) {
+    for (const bool isBlocked : {true, false}) {
+        ComputersTable table;
+        table.leave([&] {
+            // The cut into the second nearest pocket needs 6 degrees more than the first allowance.
+            table.put(kBlue, onTable(0, 5));
+            if (isBlocked) table.put(kPink, onTable(0, 11));
+            table.putWhite(onTable(0, 5) + heading(27.5F) * 5.0F);
+        });
+        findCueBall().foulMan->setValidBall(E_BLUE_BALL);
+        table.wait(0.2);
+        EXPECT_EQ(table.computer().currentPocket.get() == &table.object("Pocket3"), isBlocked);
+    }
 }
 
 TEST(ComputerPlayer, StopsSearchingForAReboundAtTheStrike) {

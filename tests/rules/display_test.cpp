@@ -1,4 +1,5 @@
 // The opening of a frame, and the display's controls.
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "rules/refereed_table.hpp"
 #include "support/scripted_player.hpp"
@@ -86,6 +87,32 @@ TEST(Display, SurvivesStoredValuesOutOfRange) {
     EXPECT_EQ(tableState().balls.size(), 22U);
 }
 
+TEST(Display, OfAnEmptyStoreNamesBothSidesAndOneFrame) {
+    PlayedGame game(scenes::GamePlay);
+    game.wait(0.5);
+    for (const char* text : {"Player 1", "CPU", "(1)"}) EXPECT_TRUE(game.shows(text)) << text;
+}
+
+TEST(Display, KeepsThePowerThatIsSetRightAfterAShortShot) {
+    RefereedTable table;
+    table.breakOff();
+    table.shoot(0);
+    table.setPower(0.9F);
+    table.wait(3);
+    EXPECT_NEAR(table.object("PowerSlider").get<Slider>().value(), 0.9F, 0.02F);
+}
+
+TEST(Display, LeavesTheEyeViewForATimeOut) {
+    RefereedTable table;
+    table.breakOff();
+    table.pressWhenShown("OnPressEyeButton");
+    EXPECT_FALSE(table.canPress("OnCueBallShoot"));
+    ASSERT_TRUE(table.waitUntil([] { return tableState().side == 1; }, 35));
+    table.wait(1);
+    EXPECT_FALSE(table.canPress("OnEyeResetClick"));
+    EXPECT_TRUE(table.canPress("OnCueBallShoot"));
+}
+
 TEST(Pause, StopsTheClockAndARestartClearsTheMatchOnlyWhenItIsPaid) {
     RefereedTable table(TableMode::Computer);
     store().set(keys::TotalCoins[1], 50);
@@ -133,6 +160,17 @@ TEST(Pause, ATournamentCannotBeRestartedAndIsGivenUpOnlyInItsFirstRound) {
         EXPECT_EQ(isOn(keys::NEWTOURNAMENT), round > 0);
         EXPECT_EQ(store().get(keys::CurrentRound), round);
     }
+}
+
+TEST(Pause, DecliningToQuitAnOnlineMatchBringsItsEndPopupBack) {
+    RefereedTable table;
+    store().set(keys::OnlineMP, 1);
+    store().set(keys::CURRENT_FRAME, 3);
+    table.playFrame();
+    table.pressWhenShown("OnQuitPress");
+    table.pressWhenShown("quitPopupNo");
+    table.wait(0.3);
+    EXPECT_TRUE(table.canPress("OnContinueClick"));
 }
 
 TEST(AimAssist, SpendsOneUseAShotAndAsksWhenNoneIsLeft) {
@@ -197,6 +235,24 @@ TEST(TrialMatch, LeadsThroughItsHintsAndCanBeBegunAgain) {
     table.load(scenes::GamePlay);
     table.breakOff();
     table.wait(0.5);
+    EXPECT_TRUE(table.canPress("OnCueBallShoot"));
+}
+
+TEST(TrialMatch, ItsHintsOutlastATimeOutAndNoneComesForAStepAlreadyTaken) {
+    RefereedTable table;
+    store().set(keys::IsTrialMatch, 1);
+    store().set(keys::IsPlaceTutFirst, 1);
+    table.breakOff();
+    ASSERT_TRUE(table.waitUntil([] { return tableState().side == 1; }, 35));
+    table.wait(1);
+    EXPECT_TRUE(table.shows("Set the power"));
+
+    table.pressWhenShown("OnAimAssistClick");
+    table.slide("PowerSlider", 0.7F);
+    table.wait(5);
+    for (const char* hint : {"BlackBg", "PowerTutorial", "AimTutorial", "AimBg", "PowerBg"}) {
+        EXPECT_FALSE(table.object(hint).isActive()) << hint;
+    }
     EXPECT_TRUE(table.canPress("OnCueBallShoot"));
 }
 

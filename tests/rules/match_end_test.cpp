@@ -180,6 +180,19 @@ TEST_F(MatchEnd, ALegendStartsFromItsScoresAndIsLostWithItsFirstLostFrame) {
     EXPECT_EQ(frameCounters(), (std::array{9, 2, 7}));
 }
 
+TEST_F(MatchEnd, TheFirstLegendRestartsAtOnceAndKeepsItsFrames) {
+    enterLegend(1);
+    table.wait(1);
+    table.play(potting(1));
+    table.pressWhenShown("OnPausePress");
+    table.pressWhenShown("OnRestartPress");
+    table.wait(1);
+    EXPECT_EQ(tableState().scores, (std::array{0, 59}));
+    EXPECT_EQ(textOf("P2BreakScore"), "59");
+    EXPECT_EQ(frameCounters(), (std::array{28, 13, 15}));
+    EXPECT_EQ(Wallet().coins(), 200);
+}
+
 TEST_F(MatchEnd, TheMaximumBreakIsWonAt147AndPaysNothing) {
     enterLegend(kMaximumBreakLevel);
     store().set(keys::HIGHSCORE, 100);

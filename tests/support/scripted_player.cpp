@@ -131,7 +131,7 @@ void ScriptedPlayer::placeCueBall() {
 }
 
 void ScriptedPlayer::playShot() {
-    // The last shot puts the power back to the middle up to 3.8 s after its press.
+    // For the controls to slide in, and the cue to come to rest.
     game_.wait(1.5);
     const TableState table = tableState();
     const Shot shot = bestShot(table);

@@ -44,9 +44,10 @@ void addHintBackdrop(const Site& site) {
 void addTrialHints(const Site& site) {
     GUIManager& gui = site.gui;
     const Placement overTable = at::center({80, -150}, kCardSize);
-    Object& placing =
-        hintCard(site.canvas, "Cuetutorial", icons::Touch, "Place the cue ball",
-                 "Drag it inside the half circle. After PLACE, the clock at the top times each shot.", overTable);
+    Object& placing = hintCard(
+        site.canvas, "Cuetutorial", icons::Touch, "Place the cue ball",
+        "Drag it inside the half circle. After PLACE, the clock at the top times each shot.",
+        overTable);
     site.opener.Cuetutorial = placing;
 
     // It fills the wait between the placing and the first controls.
