@@ -1,8 +1,11 @@
 #include "content/scenes/build_list.hpp"
 
 #include "content/scenes/dev/aim_scenes.hpp"
+#include "content/scenes/dev/debug_scenes.hpp"
 #include "content/scenes/dev/effect_scenes.hpp"
+#include "content/scenes/dev/physics_scenes.hpp"
 #include "content/scenes/dev/pocket_finder_scene.hpp"
+#include "content/scenes/dev/prototype_scenes.hpp"
 #include "content/scenes/menus/menu_scenes.hpp"
 #include "content/scenes/online/online_scenes.hpp"
 #include "content/scenes/revolver/revolver_scenes.hpp"
@@ -21,6 +24,9 @@ SceneList snookerScenes() {
     addEffectScenes(list);
     addPocketFinderScene(list);
     addAimScenes(list);
+    addPhysicsScenes(list);
+    addPrototypeScenes(list);
+    addDebugScenes(list);
     return list;
 }
 

@@ -1,13 +1,9 @@
 #include "content/scenes/dev/aim_scenes.hpp"
 
-#include "content/art/ball_model.hpp"
-#include "content/art/club_room.hpp"
-#include "content/art/cue_model.hpp"
 #include "content/art/guide_marks.hpp"
 #include "content/art/table_layout.hpp"
-#include "content/art/table_model.hpp"
+#include "content/scenes/dev/bench_kit.hpp"
 #include "content/scenes/table/display_kit.hpp"
-#include "content/scenes/table/table_kit.hpp"
 #include "content/scenes/table/table_scene.hpp"
 #include "content/widgets/basics.hpp"
 #include "content/widgets/buttons.hpp"
@@ -32,65 +28,10 @@
 namespace snooker {
 namespace {
 
+using namespace bench;
 using namespace widgets;
 
-constexpr Color kGhost = colors::White.withAlpha(0.45F);
-constexpr Color kMarker = Color::hex(0xFFD866);
 constexpr Vec2 kButtonSize{124, 56};
-/// Across the table, where the three exhibits of a scene stand.
-constexpr std::array<float, 3> kLanes{8.5F, 0, -8.5F};
-constexpr float kLaneStart = -14;
-
-Vec3 spot(float x, float z, float height = kBallHeight) {
-    return atHeight(layout::onBed(x, z), height);
-}
-
-/// An empty table seen from above, with a title over each lane. Returns the canvas.
-Object& addBench(Scene& scene, std::array<const char*, 3> titles) {
-    constexpr float kPixelsPerUnit = 360 / 23.5F;
-    art::addRoom(scene);
-    art::addTable(scene);
-    TableParts unused;
-    table::addBed(scene, unused);
-
-    Object& eye = scene.add("Main Camera");
-    eye.setEuler({90, 0, 0});
-    auto& camera = eye.add<Camera>();
-    camera.orthographic = true;
-    camera.leastAspect = 16.0F / 9;
-    camera.layers = LayerMask::all().without({layout::kOverheadLayer});
-    eye.add<ResizeCamera>();
-
-    Object& canvas = addCanvas(scene, "Titles").object();
-    for (std::size_t lane = 0; lane < titles.size(); ++lane) {
-        label(canvas, "Title", titles[lane], theme::Body.shadowed(),
-              at::center({0, (kLanes[lane] + 3) * kPixelsPerUnit}, {800, 24}));
-    }
-    return canvas;
-}
-
-/// A ball whose object is not scaled, so that it can carry others. 0 is a cue ball, facing +x.
-Object& addBall(Scene& scene, std::string name, int number, Vec3 place) {
-    Object& ball = scene.add(std::move(name), place);
-    ball.setRotation(lookRotation(kRight));
-    Object& model = ball.addChild("Model");
-    model.setLocalScale(layout::kBallRadius / art::kBallModelRadius);
-    number == 0 ? art::dressCueBall(model) : art::dressBall(model, number);
-    ball.add<SphereCollider>(layout::kBallRadius);
-    if (number > 0) {
-        ball.tag = tags::kBall;
-        ball.layer = layers::kObjectBall;
-    }
-    return ball;
-}
-
-Object& addGhost(Scene& scene, std::string name, Color color = kGhost) {
-    return art::addGhostBall(scene.add(std::move(name), spot(0, 0, -100)), color).object();
-}
-
-Object& addMark(Scene& scene, std::string name, Vec3 place, float radius = 0.3F) {
-    return art::addRing(scene.add(std::move(name), place), radius, kMarker).object();
-}
 
 /// A cue ball that drags turn, with a cue behind it and a red ahead.
 template <class Turner>
@@ -106,9 +47,7 @@ Object& addShooter(Scene& scene, int lane) {
     follower.ball = white;
     follower.toAim = backward;
     follower.aimPos = -kForward;
-    Object& stick = follower.object().addChild("Cue");
-    stick.setLocalEuler({0, 90, 6});
-    art::dressCue(stick);
+    addCue(follower.object(), 0);
     return white;
 }
 
@@ -131,7 +70,7 @@ void addArrow(Scene& scene, _Get_Rotation& placer) {
 }
 
 void buildGhostBalls(Scene& scene) {
-    addBench(scene, {"_Get_Rotation and _GhostWhiteCircle, turned by Gestures",
+    addLanes(scene, {"_Get_Rotation and _GhostWhiteCircle, turned by Gestures",
                      "_GhostBallReflaction, turned by Gestures",
                      "BilliardGhost, turned by Gesture_FoldView"});
     sceneCaption(scene, "Three ways to place a ghost ball. Drag sideways to turn the cues.");
@@ -222,7 +161,7 @@ void addPoweredCurve(Scene& scene, Object& canvas) {
 }
 
 void buildSwerveLines(Scene& scene) {
-    Object& canvas = addBench(scene, {"SW_VisualLine through _LocalPosition",
+    Object& canvas = addLanes(scene, {"SW_VisualLine through _LocalPosition",
                                       "CurvLine through Swervemanager", "CurvLineX"});
     sceneCaption(scene,
                  "Swipe up or down to bend the first line. The buttons, or L, R and K, shift the "
