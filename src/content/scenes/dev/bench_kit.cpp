@@ -46,8 +46,8 @@ void Bench::readout(Vec3 place, std::function<std::string()> text) const {
 }
 
 void Bench::lane(int index, std::string name, std::function<std::string()> text) const {
-    title(spot(0, kLanes[index] + 3.4F), std::move(name));
-    readout(spot(0, kLanes[index] - 3), std::move(text));
+    title(spot(0, kLanes[index] + 4), std::move(name));
+    readout(spot(0, kLanes[index] + 2.6F), std::move(text));
 }
 
 void Bench::onKey(std::string key, std::function<void()> action) const {
@@ -93,7 +93,8 @@ void addConsole(Object& canvas, std::size_t lineCount, float fromTop) {
     constexpr float kLineHeight = 20;
     constexpr float kPadding = 8;
     const float height = kLineHeight * static_cast<float>(lineCount) + 2 * kPadding;
-    Object& plate = shape(canvas, "Log", theme::PanelLook, at::top({0, fromTop}, {560, height})).object();
+    Object& plate =
+        shape(canvas, "Log", theme::PanelLook, at::top({0, fromTop}, {560, height})).object();
     label(plate, "Name", "LOG", theme::Caption, at::topRight({8, kPadding}, {40, kLineHeight}));
 
     std::vector<Text*> rows;
@@ -101,11 +102,12 @@ void addConsole(Object& canvas, std::size_t lineCount, float fromTop) {
         rows.push_back(
             &label(plate, "Line", {}, theme::Body, at::topLeft({16, top}, {490, kLineHeight})));
     }
-    display::eachFrame(plate, [rows, tail = std::make_shared<LogTail>(lineCount)] {
+    display::eachFrame(canvas, [&plate, rows, tail = std::make_shared<LogTail>(lineCount)] {
         auto row = rows.begin();
         for (const auto& [text, count] : tail->lines()) {
             (*row++)->text = count > 1 ? fmt::format("{}   (×{})", text, count) : text;
         }
+        plate.setActive(row != rows.begin());
     });
 }
 

@@ -27,7 +27,7 @@ struct Bench {
     void title(Vec3 place, std::string text) const;
     /// The same, quieter, and asked for anew in every frame.
     void readout(Vec3 place, std::function<std::string()> text) const;
-    /// A lane's title, and a readout under the lane.
+    /// A lane's title, and a readout under it.
     void lane(int index, std::string name, std::function<std::string()> text) const;
     void onKey(std::string key, std::function<void()> action) const;
 };
@@ -38,7 +38,7 @@ Bench addBench(Scene& scene);
 Object& addLanes(Scene& scene, std::array<const char*, 3> titles);
 /// A bench that shows debug drawing, the log and a caption, and that R sets up anew.
 Bench addDebugBench(Scene& scene, std::string_view caption);
-/// A panel with the last lines of the log.
+/// A panel with the last lines of the log, which shows once there is one.
 void addConsole(Object& canvas, std::size_t lineCount, float fromTop);
 
 /// A ball whose object is not scaled, so that it can carry others. 0 is a cue ball, facing +x.

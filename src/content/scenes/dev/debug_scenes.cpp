@@ -61,8 +61,9 @@ void addWatchedBall(Scene& scene, const Bench& bench) {
 
 void buildDebugRays(Scene& scene) {
     const Bench bench = addDebugBench(
-        scene, "Debug rays and marker spheres. A press logs what _ScreenTouchControl faces. Hold L "
-               "for ExampleClass's lines.");
+        scene,
+        "Debug rays and marker spheres. A press logs what _ScreenTouchControl faces. Hold L "
+        "for ExampleClass's lines.");
     addRays(scene, bench);
     addWatchedBall(scene, bench);
     addMarker<LookPoint>(scene, bench, "LookPoint", -18);
@@ -89,15 +90,16 @@ void buildConsoleTests(Scene& scene) {
     addAll<_SpinDefine, _VisiblityController, _spinSupport, EndcapTest, CheckCollision,
            LightRender>(scene.add("Placeholders"));
     bench.onKey("r", [&scene] { loadScene(scene.name()); });
-    widgets::sceneCaption(scene, "What DemoFrameTest, Fenceposts and ScoreList log, and at the "
-                                 "right the screen's dots per inch. R draws new posts.");
+    widgets::sceneCaption(scene,
+                          "What DemoFrameTest, Fenceposts and ScoreList log, and at the "
+                          "right the screen's dots per inch. R draws new posts.");
 }
 
 void buildDebugOverlays(Scene& scene) {
     buildTableScene(scene);
-    addAll<_Ball_PottedLog, _DPITEST>(scene.add("Overlays"));
-    widgets::sceneCaption(scene, "Play as in a match. The boxes at the right show the reds potted "
-                                 "and the screen's dots per inch.");
+    scene.add("Overlay").add<_Ball_PottedLog>();
+    widgets::sceneCaption(scene,
+                          "Play as in a match. The box at the top right counts the reds potted.");
 }
 
 }  // namespace
@@ -105,7 +107,8 @@ void buildDebugOverlays(Scene& scene) {
 void addDebugScenes(SceneList& list) {
     list.push_back({"DebugRays", buildDebugRays, {}, "Debug rays, marker spheres and lines"});
     list.push_back({"ConsoleTests", buildConsoleTests, {}, "Small trials that write to the log"});
-    list.push_back({"DebugOverlays", buildDebugOverlays, {}, "The table with its debug boxes"});
+    list.push_back(
+        {"DebugOverlays", buildDebugOverlays, {}, "The table with a count of potted reds"});
 }
 
 }  // namespace snooker

@@ -90,7 +90,8 @@ void addStruckBall(Scene& scene, const Bench& bench) {
 
 void buildBallForces(Scene& scene) {
     const Bench bench = addDebugBench(
-        scene, "U pushes the first ball, a press strikes the second, W, A, S and D spin the third.");
+        scene,
+        "U pushes the first ball, a press strikes the second, W, A, S and D spin the third.");
     addCaughtBall(scene, bench);
     addStruckBall(scene, bench);
     Object& spun = addSpinningBall(scene, "Spun", spot(0, kLanes[2]));
@@ -131,8 +132,9 @@ Object& addSteered(Scene& scene, const Bench& bench, int lane, std::string name)
 
 void buildSteering(Scene& scene) {
     const Bench bench = addDebugBench(
-        scene, "A press sends the first two balls at their reds, steered until they reach the "
-               "ring. F switches the third one's steering.");
+        scene,
+        "A press sends the first two balls at their reds, steered until they reach the "
+        "ring. F switches the third one's steering.");
     addSteered<_PhyTraveltest>(scene, bench, 0, "_PhyTraveltest");
     slide(addSteered<_SwerveTest>(scene, bench, 1, "_SwerveTest, after a moving target"),
           spot(14, -2), spot(14, 2), 2);
@@ -148,8 +150,9 @@ void buildSteering(Scene& scene) {
 
 void buildSwerveSliders(Scene& scene) {
     const Bench bench = addDebugBench(
-        scene, "The sliders set torque and force. Left and right switch the side torque, down the "
-               "spin. Space plays at the black, which ends the side torque.");
+        scene,
+        "The sliders set torque and force. Left and right switch the side torque, down the "
+        "spin. Space plays at the black, which ends the side torque.");
     Object& ball = addSpinningBall(scene, "White", spot(-6, 0));
     addLooseBall(scene, "Black", kBlack, spot(4, 0)).tag = _Ptest::kDeadBallTag;
     auto& test = ball.add<_Ptest>();
@@ -171,8 +174,9 @@ Object& addHandle(Scene& scene, Vec3 place = kZero) {
 
 void buildSwervePath(Scene& scene) {
     const Bench bench = addDebugBench(
-        scene, "Space runs the ball along the path and pushes it into the red. Up and down set "
-               "speed and force.");
+        scene,
+        "Space runs the ball along the path and pushes it into the red. Up and down set "
+        "speed and force.");
     addLooseBall(scene, "Blue", kBlue, spot(-1, -1));
     addLooseBall(scene, "Red", kFirstRed, spot(14, 1));
     auto& example = addLooseBall(scene, "White", 0, spot(kLaneStart, -1)).add<_SwerveExample>();
@@ -193,8 +197,9 @@ void buildSwervePath(Scene& scene) {
 
 void buildSwerveSwitch(Scene& scene) {
     const Bench bench = addDebugBench(
-        scene, "Tick Swerve, and the ring is pinned to the ball. Shoot, or space, then runs the "
-               "ball along the path and clears the tick.");
+        scene,
+        "Tick Swerve, and the ring is pinned to the ball. Shoot, or space, then runs the "
+        "ball along the path and clears the tick.");
     auto& example = addBall(scene, "White", 0, spot(-20, -6)).add<PutOnPathExample>();
     for (const Vec3 place : {spot(-20, -6), spot(-8, 1), spot(6, -9), spot(20, -2)}) {
         example.path.emplace_back(addHandle<MovePoint>(scene, place));

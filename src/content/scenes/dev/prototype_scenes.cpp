@@ -31,13 +31,15 @@ private:
         nearestRing->setPosition(cueBall->FindNerestBall()->position());
         const Vec3 way = wantsColour ? search->getColorBallAngle() : search->getAngleDirection();
         const Object* ball = search->TargetBall();
-        const bool isFound = ball != nullptr && way == ball->position() - search->object().position();
+        const bool isFound =
+            ball != nullptr && way == ball->position() - search->object().position();
         pocketRing->setActive(isFound);
         verdict = wantsColour ? "no colour is on" : "no red is on";
         if (!isFound) return;
 
         cue->lookAt(ball->position());
-        pocketRing->setPosition(atHeight(search->TargetPoint()->position(), layout::kRailHeight + 1));
+        pocketRing->setPosition(
+            atHeight(search->TargetPoint()->position(), layout::kRailHeight + 1));
         verdict = fmt::format("{} into {}, {:.0f} away, at {:.0f}°", ball->name,
                               search->TargetPoint()->name, glm::length(search->getArrowDirection()),
                               search->maxPossibleAngle + 1);
@@ -48,7 +50,7 @@ _AI_HardMode& addSearch(Scene& scene, Object& holder) {
     // Its cast runs along a ball's position, and all these lie toward +x and -z from the origin.
     auto& search = holder.addChild("Search", {-0.95F, 0, 0.35F}).add<_AI_HardMode>();
     search.lm = layers::kBallsAndWalls.with({layers::kPocketMarker});
-    for (const Vec3 place : {spot(18, 8), spot(20, -8), spot(9, 3), spot(12, -10)}) {
+    for (const Vec3 place : {spot(18, 8), spot(20, -8), spot(5, 7), spot(12, -10)}) {
         const std::string name = fmt::format("Red {}", search.redBalls.size() + 1);
         search.redBalls.emplace_back(addBall(scene, name, kFirstRed, place));
     }
@@ -66,8 +68,9 @@ void addDragging(Scene& scene, Object& eye, Object& dragged) {
 
 void buildPotSearch(Scene& scene) {
     const Bench bench = addDebugBench(
-        scene, "Drag the cue ball: the search shows the first pot, and a ring the nearest ball. "
-               "C switches between reds and colours, M sends the opponent a message.");
+        scene,
+        "Drag the cue ball to see the first pot and, ringed, the nearest ball. C switches "
+        "to the colours, M logs a message.");
     Object& holder = scene.add("Cue ball holder", spot(-4, -2));
     Object& white = addBall(scene, "White", 0, holder.position());
     white.tag = tags::kCueBall;
@@ -120,8 +123,9 @@ void addArcMovers(Scene& scene, const Bench& bench) {
 
 void buildPointerAim(Scene& scene) {
     const Bench bench = addDebugBench(
-        scene, "The pointer's x turns the cue and its y the ray, which B locks. Left and right, or "
-               "A and D, move yellow and blue on their arcs.");
+        scene,
+        "The pointer's x turns the cue and its y the ray, which B locks. Left and right, or "
+        "A and D, move yellow and blue on their arcs.");
     addPointerScale(scene);
     addArcMovers(scene, bench);
 

@@ -47,10 +47,10 @@ void addOnlineScenes(SceneList& list) {
     list.push_back({scenes::LeaderBoard, buildLeaderBoard});
     list.push_back({.name = "RegistrationForm",
                     .build = buildRegistrationForm,
-                    .summary = "the old leaderboard registration form"});
+                    .summary = "The old leaderboard registration form"});
     list.push_back({.name = "ServiceHooks",
                     .build = buildServiceHooks,
-                    .summary = "analytics hits, a banner, and a tap that returns to the menu"});
+                    .summary = "Analytics hits, a banner, and a tap that returns to the menu"});
 }
 
 }  // namespace snooker
