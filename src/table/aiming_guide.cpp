@@ -116,7 +116,7 @@ void RayCastReflection::onFrame() {
     spinClass->getAngleDeviation(0);
     const Vec3 lineEnd = hit ? aimAt(*hit) : aimAtNothing(ray);
 
-    SwerveRayPoint->setPosition(lineEnd);
+    SwerveRayPoint->setPosition(hit ? shortOfGhost() : lineEnd);
     spinClass->object().setPosition(ghostBall->position());
     spinClass->object().lookAt(spinLookAt);
     LineSettings::Ends line{atHeight(ray.origin, RayHight), lineEnd};

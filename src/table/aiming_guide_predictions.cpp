@@ -114,6 +114,7 @@ void RayCastReflection::RenderCushionBranch(const Hit& firstHit) {
         CueGhostBall->setPosition(line[1]);
     }
     point2Ball->setPosition(line[1]);
+    targetGhostBall->object().setPosition(line[1] + leaving * kPathRadius);
 }
 
 Vec3 RayCastReflection::ProjectPointOnLine(Vec3 linePoint, Vec3 lineVec, Vec3 point) {

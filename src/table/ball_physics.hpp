@@ -8,8 +8,6 @@
 
 namespace snooker {
 
-/// A shot whose reach ends sooner than this beyond the target is a soft one.
-inline constexpr float kSoftShotReach = 20;
 /// How fast a pocket takes a ball.
 inline constexpr float kPocketSpeed = 50;
 /// The force from which a shot sounds hard: half power with the first cue.

@@ -7,6 +7,7 @@
 #include "table/aiming_guide.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball.hpp"
+#include "table/shot_power.hpp"
 #include "table/tags.hpp"
 
 #include <utility>
@@ -24,10 +25,7 @@ constexpr float kHardSpinFactor = 4;
 constexpr float kPotAssistFactor = 2.3F;
 constexpr float kMarkerFactor = 2;
 
-// Values of the power control.
-constexpr float kHardSpinPower = 0.6F;
-constexpr float kGlidePower = 0.45F;
-
+constexpr float kHardSpinPower = 0.6F;  ///< A value of the power control.
 constexpr float kSideSpinTorque = 70;  ///< Times the square of the cue ball's speed.
 constexpr float kGlideStartFactor = 3;
 constexpr float kGlideSeconds = 0.05F;
@@ -79,18 +77,16 @@ void Ball::followGuide() {
             redirect(*body_, path, power >= kHardSpinPower ? kHardSpinFactor : kTopSpinFactor);
             break;
         case GuideSpin::None:
-            if (guide.ExtendedPower >= kSoftShotReach) {
-                redirect(*body_, path, kPlainFactor);
-            } else if (power > kGlidePower) {
-                redirect(*body_, path, kShortFactor);
-            } else {
+            if (isSoftGlide(guide.ExtendedPower, power)) {
                 glide();
+            } else {
+                const bool isShort = guide.ExtendedPower < kSoftShotReach;
+                redirect(*body_, path, isShort ? kShortFactor : kPlainFactor);
             }
             break;
     }
 }
 
-/// The softest shot: the cue ball stops, and this one rolls along the guide's short line.
 void Ball::glide() {
     const Vec3 end = gameDef->lineRender->softTargetPoint;
     body_->setVelocity(toward(*body_, end) * (cball->body().speed() * kGlideStartFactor));

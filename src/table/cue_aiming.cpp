@@ -13,6 +13,10 @@
 namespace snooker {
 namespace {
 
+constexpr float kLongDragPixels = 150;
+constexpr float kFlickPixels = 250;
+constexpr float kFlickSeconds = 0.5F;
+
 /// The share of its speed that the cue loses in a second, by the kind of drag that turned it.
 struct Damping {
     float afterShortDrag;
@@ -20,8 +24,9 @@ struct Damping {
     float afterFlick;
 
     [[nodiscard]] float after(float pixels, float dragSeconds) const {
-        if (std::abs(pixels) < 150) return afterShortDrag;
-        return std::abs(pixels) < 250 || dragSeconds > 0.5F ? afterLongDrag : afterFlick;
+        if (std::abs(pixels) < kLongDragPixels) return afterShortDrag;
+        const bool isFlick = std::abs(pixels) >= kFlickPixels && dragSeconds <= kFlickSeconds;
+        return isFlick ? afterFlick : afterLongDrag;
     }
 };
 constexpr Damping kSideways{8, 3, 0.5F};
@@ -29,6 +34,7 @@ constexpr Damping kUpAndDown{15, 10, 5};
 constexpr float kCameraDragDamping = 40;
 
 constexpr float kDragGain = 1.0F / 5;
+constexpr float kLeastTurn = 1e-6F;  ///< Degrees a frame.
 constexpr float kPointerReach = 500;
 
 constexpr float kTurnEasing = 15;
@@ -64,7 +70,7 @@ void Gestures_Cue::onFrame() {
     if (isSpinOn || deltaTime() == 0) return;
     if (IsControllable) {
         if (const Touch* touch = aimingTouch()) {
-            if (ui().isOverWidget(touch->position)) return;
+            if (ui().isOverWidget(touch->position) || ui().holds(touch->finger)) return;
             lookForBlockingControl();
             if (!isBlocked_) follow(*touch);
         }
@@ -84,15 +90,18 @@ void Gestures_Cue::lookForBlockingControl() {
     const auto hit = rayCast(Cam2d->screenPointToRay(input().pointerPosition()), kPointerReach);
     if (hit) {
         const std::string& tag = hit->object().tag;
-        if (tag != "slider" && tag != "touchprevent" && tag != "UIPrevent") return;
+        if (tag != tags::kSlider && tag != tags::kTouchGuard && tag != tags::kUiGuard) return;
     }
     isBlocked_ = hit.has_value();
     moveCamera = !isBlocked_;
 }
 
 void Gestures_Cue::follow(const Touch& touch) {
-    if (touch.phase == TouchPhase::Began) startPos = touch.position;
-    if (touch.phase == TouchPhase::Ended) DragTime = 0;
+    if (touch.phase == TouchPhase::Began) {
+        startPos = touch.position;
+        // Not at the release, or the end of every long, slow drag would count as a flick.
+        DragTime = 0;
+    }
     if (touch.phase != TouchPhase::Moved || !IsMyTurn || !IsSpine) return;
     DragTime += deltaTime();
     DeltaPos = touch.position - startPos;
@@ -107,7 +116,7 @@ void Gestures_Cue::coast() {
         (isVerticalDrag_ ? kUpAndDown : kSideways).after(DeltaPos[axis], DragTime);
     const float turn = orbitSpeed[axis] * (1 - deltaTime() * damping);
     orbitSpeed = {0, 0};
-    if (std::abs(turn) < kSameRotation) return;
+    if (std::abs(turn) < kLeastTurn) return;
     orbitSpeed[axis] = turn;
     object().rotate(kUp * turn);
 }

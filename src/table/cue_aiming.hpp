@@ -43,6 +43,8 @@ public:
     [[nodiscard]] Object* FindNearRedBall() const;
     /// Turns at once, and stays there.
     void setExplicitRotation(Vec3 rot);
+    [[nodiscard]] Quat defineExplicitRotation() const { return object().localRotation(); }
+    void setDefineExplicitRotation(Quat rotation) { object().setLocalRotation(rotation); }
 
     void CueReset() { isCueAnim = true; }
     Routine CueDisable(float dtime);

@@ -2,7 +2,6 @@
 #include "table/cue_ball.hpp"
 
 #include "engine/physics/collider.hpp"
-#include "engine/platform/input.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/slider.hpp"
 #include "opponent/computer_player.hpp"

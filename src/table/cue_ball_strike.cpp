@@ -154,8 +154,8 @@ void CueBall::chooseSteering() {
 }
 
 void CueBall::playCueStickHit() {
-    if (!isOn(keys::IsTimeOut))
-        playEffect(byForce(cuestr, cuesoundSoft, cuesoundMed, cuesoundHard));
+    if (isOn(keys::IsTimeOut)) return;
+    playEffect(byForce(cuestr, cuesoundSoft, cuesoundMed, cuesoundHard));
 }
 
 void CueBall::disableSpinIcon() {

@@ -112,8 +112,12 @@ void _TargetPrediction::onCreate() {
     line->setEnabled(false);
 }
 
+bool _TargetPrediction::isShown() const {
+    return isEnable && !isOn(keys::ProTournament);
+}
+
 void _TargetPrediction::onFrame() {
-    line->setEnabled(isEnable && !isOn(keys::ProTournament));
+    line->setEnabled(isShown());
     const Vec3 start = atHeight(ghostCircle->position(), kLineHeight);
     const Vec3 end = atHeight(targetVector, kLineHeight);
     line->setPoints(std::array{start, lerp(start, end, 0.5F), end});

@@ -67,6 +67,7 @@ public:
     bool isEnable = false;
     Vec3 targetVector = kZero;  ///< Where it ends.
 
+    [[nodiscard]] bool isShown() const;
     void SetMaterial(std::string_view ballName);
 
 private:

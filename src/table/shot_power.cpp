@@ -45,6 +45,11 @@ float softShotTrim(float reachBeyondTarget, bool isSoftShot) {
     return reachBeyondTarget < 0.1F ? kTrim : 1;
 }
 
+bool isSoftGlide(float reachBeyondTarget, float slider) {
+    constexpr float kGreatestPower = 0.45F;
+    return reachBeyondTarget < kSoftShotReach && slider <= kGreatestPower;
+}
+
 float halfPowerReach(int cueLevel, bool isRoughCloth) {
     return levelOf(cueLevel).reach * (isRoughCloth ? kRoughClothReach : 1);
 }

@@ -3,7 +3,6 @@
 #include "engine/core/screen.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/input.hpp"
-#include "engine/render/camera.hpp"
 #include "rules/game_display.hpp"
 #include "table/cue_ball.hpp"
 #include "table/tags.hpp"
@@ -89,10 +88,10 @@ void SpinDirEventReceiver::OnMouseDrag() {
 }
 
 void SpinDirEventReceiver::OnSpinBallTouch() {
-    const Camera* camera = Camera::main();
-    if (camera == nullptr) return;
-    const auto hit = rayCast(camera->screenPointToRay(input().pointerPosition()), kTouchReach);
-    if (hit) object().setPosition({hit->point.x, hit->point.y, object().position().z});
+    // The display is flat and measured in pixels, so the pointer looks straight into it.
+    const float depth = object().position().z;
+    const Ray ray{{input().pointerPosition(), depth + kTouchReach}, -kForward};
+    if (const auto hit = rayCast(ray, kTouchReach)) object().setPosition({Vec2(hit->point), depth});
 }
 
 void SpinDirEventReceiver::ChangePos(Vec3 pos) {

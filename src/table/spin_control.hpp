@@ -41,7 +41,7 @@ public:
     /// Back to the centre of its parent.
     void Reset();
     void OnMouseDrag();
-    /// Jumps to the point of the world that the pointer is on.
+    /// Jumps to the pointer, if that is on a collider just in front of the display.
     void OnSpinBallTouch();
     void ChangePos(Vec3 pos);
 

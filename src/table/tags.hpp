@@ -21,6 +21,11 @@ inline constexpr std::string_view kClampDown = "clampdown";  ///< Stops a ball d
 inline constexpr std::string_view kBottom = "Bottom";
 inline constexpr std::string_view kGround = "ground";
 
+// A touch on one of these does not aim.
+inline constexpr std::string_view kSlider = "slider";
+inline constexpr std::string_view kTouchGuard = "touchprevent";
+inline constexpr std::string_view kUiGuard = "UIPrevent";
+
 // The five zones of the cue ball's face.
 inline constexpr std::string_view kCenterSpin = "CenterSpin";
 inline constexpr std::string_view kLeftSpin = "LeftSpin";

@@ -1,7 +1,9 @@
 // Aiming by touch, what the guide shows, and the cameras.
+#include "content/scenes/table/table_parts.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line.hpp"
 #include "support/played_table.hpp"
+#include "table/cue_aiming.hpp"
 #include "table/guide_geometry.hpp"
 #include "table/swipe_detector.hpp"
 #include "table/tags.hpp"
@@ -44,6 +46,63 @@ TEST(Aiming, IsFineForSmallDragsAndFastForAFlick) {
     EXPECT_NEAR(turnBy(table, {-100, 0}, 30), -4, 1);
     EXPECT_GT(turnBy(table, {320, 0}, 6), 180);
     EXPECT_NEAR(turnBy(table, {0, 100}, 10, {20, 200}), 0, 0.5F) << "beside the table";
+}
+
+TEST(Aiming, NeitherASlowDragNorOneFromThePowerControlIsAFlick) {
+    PlayedTable table;
+    table.breakOff();
+    EXPECT_NEAR(turnBy(table, {-300, 0}, 10, table.object("PowerSlider").position()), 0, 0.01F);
+    EXPECT_LT(turnBy(table, {480, 0}, 60), 70);
+}
+
+TEST(Aiming, AFlickRestsInAPauseAndLeavesTheComputersAimAlone) {
+    PlayedTable table;
+    table.breakOff();
+    auto& cue = table.object(names::kCuePivot).get<Gestures_Cue>();
+    table.drag(kMiddle, kMiddle + Vec2(400, 0), 6);
+    table.press("OnPausePress");
+    const Quat paused = cue.object().rotation();
+    table.wait(1);
+    EXPECT_EQ(cue.object().rotation(), paused);
+
+    setTimeScale(1);
+    cue.IsMyTurn = false;
+    cue.LookAtTarget(angleAxis(40, kUp));
+    table.wait(1);
+    EXPECT_NEAR(cue.object().euler().y, 40, 0.01F);
+}
+
+TEST(SpinPanel, TheDotGoesWhereTheFaceIsTappedOrDragged) {
+    PlayedTable table;
+    table.breakOff();
+    table.pressWhenShown("OnPressSpinButton");
+    table.wait(0.5);
+    const Vec2 face = table.object("SpinIcon").position();
+    const auto expectDot = [&](Vec2 offset, SPIN spin) {
+        table.frames(2);
+        EXPECT_LT(glm::distance(Vec2(table.object("SpinDot").position()), face + offset), 0.5F);
+        EXPECT_EQ(findCueBall().currentSpin, spin);
+    };
+    table.tap(face + Vec2(10, 50));
+    expectDot({10, 50}, SPIN::topspin);
+    table.drag(face + Vec2(10, 50), face + Vec2(-40, -5));
+    expectDot({-40, -5}, SPIN::leftspin);
+    table.tap(face + Vec2(95, 95));
+    expectDot({-40, -5}, SPIN::leftspin);
+
+    table.press("OnPressCancelButton");
+    expectDot({0, 0}, SPIN::nospin);
+    table.tap(face + Vec2(0, -70));
+    table.press("OnPressDoneButton");
+    table.pressWhenShown("OnPressSpinButton");
+    expectDot({0, -70}, SPIN::bottomspin);
+
+    // A swerve starts from the middle, and only swipes move it.
+    table.pressWhenShown("SwerveOn");
+    table.tap(face + Vec2(0, 50));
+    expectDot({0, 0}, SPIN::nospin);
+    table.drag(face, face + Vec2(90, 0), 40);
+    expectDot({kSpinTravel, 0}, SPIN::rightspin);
 }
 
 TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {

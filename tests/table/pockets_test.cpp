@@ -49,7 +49,7 @@ TEST(Pockets, ABallAlongTheCushionPassesTheMiddleAndDropsInTheCorner) {
     table.breakOff();
     table.clear();
     table.put(1, onTable(-10, layout::kHalfWidth - layout::kBallRadius - 0.01F));
-    table.ball(1).get<Body>().setVelocity({32, 0, 0});
+    table.ball(1).get<Body>().setVelocity({40, 0, 0});
     table.takeSounds();
     ASSERT_TRUE(table.waitUntil([&] { return table.isPotted(1); }, 5));
     EXPECT_LT(glm::distance(table.ball(1).position(), pocketPoint(6)), 2);

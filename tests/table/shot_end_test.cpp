@@ -95,6 +95,24 @@ TEST(ShotEnd, ASwerveNeitherJumpsACushionNorCreepsForEver) {
     }
 }
 
+TEST(ShotEnd, ASwerveWaitsOutAPause) {
+    PlayedTable table;
+    table.breakOff();
+    table.clear();
+    table.chooseSpin(SPIN::leftspin, true);
+    table.setPower(0.3F);
+    table.strike();
+    table.frames(5);
+    setTimeScale(0);
+    table.frames();
+    const Vec3 paused = table.white().position();
+    table.wait(1);
+    EXPECT_EQ(table.white().position(), paused);
+    setTimeScale(1);
+    EXPECT_TRUE(table.waitForShotEnd());
+    EXPECT_GT(glm::distance(table.white().position(), paused), 10);
+}
+
 TEST(ShotPower, FollowsStrengthSliderAndCue) {
     const struct {
         float strength;

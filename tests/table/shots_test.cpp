@@ -85,6 +85,86 @@ TEST_P(OpenPots, Drop) {
 
 INSTANTIATE_TEST_SUITE_P(Pocket, OpenPots, testing::Range(1, 7));
 
+/// The guide's sphere is wider than a ball, which thickens every cut a little.
+TEST(Shots, AnOrdinaryPotAlsoDropsWhenAimedAtTheTruePointOfContact) {
+    const struct {
+        float cut;
+        float toPocket;
+    } cases[] = {{20, 30}, {-30, 18}, {40, 10}, {-50, 5}};
+    for (const auto& [cut, toPocket] : cases) {
+        PlayedTable table;
+        table.breakOff();
+        table.clear();
+        const Vec3 red = pocketPoint(1) + heading(60) * toPocket;
+        const Vec3 contact = red + heading(60) * (2 * layout::kBallRadius);
+        table.put(kRed, red);
+        table.putWhite(contact + heading(60 + cut) * 8.0F);
+        table.aimAt(contact);
+        table.shoot(0.6F);
+        EXPECT_TRUE(table.isPotted(kRed)) << cut;
+    }
+}
+
+TEST(Shots, SpinAndPowerSetTheTargetsSpeed) {
+    const struct {
+        SPIN spin;
+        float power;
+        float distance;
+        float factor;
+    } cases[] = {
+        {SPIN::nospin, 0.5F, 18, 2},         {SPIN::nospin, 0.5F, 23, 0.5F},
+        {SPIN::leftspin, 0.5F, 10, 0.8F},    {SPIN::topspin, 0.58F, 10, 1.5F},
+        {SPIN::bottomspin, 0.58F, 10, 1.3F}, {SPIN::topspin, 0.62F, 10, 4},
+    };
+    for (const auto& [spin, power, distance, factor] : cases) {
+        PlayedTable table;
+        store().set(keys::mySound, 1);
+        table.breakOff();
+        table.shoot(0);
+        table.clear();
+        table.put(kRed, onTable(0, 3));
+        table.putWhite(onTable(distance, 3));
+        if (spin != SPIN::nospin) table.chooseSpin(spin);
+        aimCue(-90);
+        table.setPower(power);
+        table.strike();
+
+        const Body& white = table.white().get<Body>();
+        const Body& red = table.ball(kRed).get<Body>();
+        float given = 0;
+        while (red.speed() == 0 && tablePhase() == TablePhase::Running) {
+            given = 1.95F * white.speed() * white.mass / (white.mass + red.mass);
+            table.takeSounds();
+            table.frames();
+        }
+        EXPECT_NEAR(red.speed() / given, factor, 0.04F * factor) << power << " " << distance;
+        const auto sounds = table.takeSounds();
+        EXPECT_EQ(sounds.size(), 2) << "each ball's";
+        for (const auto& sound : sounds) EXPECT_GT(sound.volume, 0) << "also toward -x";
+    }
+}
+
+TEST(Shots, TheSoftestRollsItsTargetToTheRingOnItsLine) {
+    for (const float distance : {15.0F, 22.0F, 27.0F}) {
+        PlayedTable table;
+        table.breakOff();
+        table.shoot(0);
+        table.clear();
+        table.put(kRed, onTable(5, 5));
+        table.putWhite(onTable(5 - distance, 5));
+        table.aimAt(onTable(5, 5.3F));
+        const Object& ring = table.object("RestMark");
+        table.setPower(0.47F);
+        EXPECT_FALSE(ring.get<Visual>().isEnabled());
+        table.setPower(0.4F);
+        EXPECT_TRUE(ring.get<Visual>().isEnabled());
+
+        const Vec3 rest = atHeight(ring.position(), kBallHeight);
+        table.shoot(0.4F);
+        EXPECT_LT(glm::distance(table.ball(kRed).position(), rest), 0.3F) << distance;
+    }
+}
+
 TEST(Shots, TheCueBallLeavesItsTargetAlongTheSpinCurve) {
     const struct {
         SPIN spin;

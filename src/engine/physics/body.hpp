@@ -21,6 +21,9 @@ public:
     float drag = 0;  ///< v *= 1 - drag * dt
     float angularDrag = 0.05F;
     float maxAngularSpeed = 7;  ///< Radians a second.
+    /// Faster than `skidSpeed` it skids, and a Floor slows it by this much more, in units/s^2.
+    float skidFriction = 0;
+    float skidSpeed = 0;
     bool useGravity = true;
     bool freezeHeight = false;
     bool freezeRotation = false;

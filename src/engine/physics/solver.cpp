@@ -21,6 +21,11 @@ const Floor* floorUnder(const Mover& mover) {
     return nullptr;
 }
 
+float frictionOn(const Floor& floor, const Body& body) {
+    const bool skids = squaredLength(body.velocity()) > body.skidSpeed * body.skidSpeed;
+    return floor.friction + (skids ? body.skidFriction : 0);
+}
+
 /// `velocity` after a step of drag and of a steady deceleration, held to a cap.
 Vec3 slowed(Vec3 velocity, float drag, float deceleration, float cap = kEndless) {
     if (velocity == kZero) return kZero;
@@ -122,7 +127,6 @@ void Solver::read(Mover& mover, bool sceneryChanged) {
 void Solver::applyForces(Mover& mover) const {
     Body& body = *mover.body;
     const Floor* floor = body.dropping_ ? nullptr : floorUnder(mover);
-    const float friction = floor != nullptr ? floor->friction : 0;
     mover.isLevel = floor != nullptr || body.freezeHeight;
     if (floor != nullptr) mover.position.y = floor->object().position().y + mover.radius;
 
@@ -130,7 +134,7 @@ void Solver::applyForces(Mover& mover) const {
     if (velocity != kZero) mover.isSupported = false;
     if (body.useGravity && !mover.isSupported) velocity += physics_.gravity * kStepSeconds;
     if (mover.isLevel) velocity.y = 0;
-    body.velocity_ = slowed(velocity, body.drag, friction);
+    body.velocity_ = slowed(velocity, body.drag, floor != nullptr ? frictionOn(*floor, body) : 0);
 
     const Vec3 spin = body.angularVelocity_ + std::exchange(body.pendingSpin_, kZero);
     body.angularVelocity_ = spinAfterStep(body, spin, floor, static_cast<float>(mover.radius));

@@ -101,6 +101,10 @@ bool Ui::isPressed(const Widget& widget) const {
     });
 }
 
+bool Ui::holds(int finger) const {
+    return std::ranges::find(grips_, finger, &Grip::finger) != grips_.end();
+}
+
 void Ui::press(const Touch& touch) {
     std::erase_if(grips_, [&](const Grip& grip) { return grip.finger == touch.finger; });
     Widget* widget = gui_->hasControlAt(touch.position) ? nullptr : controlsAt(touch.position);

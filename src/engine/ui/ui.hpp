@@ -44,6 +44,8 @@ public:
 
     /// Whether a finger is down on that widget's controls.
     [[nodiscard]] bool isPressed(const Widget& widget) const;
+    /// Whether that finger came down on a control, wherever it has gone since.
+    [[nodiscard]] bool holds(int finger) const;
     [[nodiscard]] GuiPass& guiPass() const { return *gui_; }
 
 private:

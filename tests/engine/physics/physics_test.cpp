@@ -130,6 +130,13 @@ TEST(Physics, ForcesLastOneStepAndDragAndFrictionStopABall) {
     box.floor.friction = 2;
     box.step();
     EXPECT_NEAR(ball.speed(), 10 * 0.99 - 0.01, 1e-5);
+    ball.skidFriction = 20;
+    for (const auto& [skidSpeed, left] : {std::pair{9.0F, 9.79}, {11.0F, 9.89}}) {
+        ball.skidSpeed = skidSpeed;
+        ball.setVelocity({10, 0, 0});
+        box.step();
+        EXPECT_NEAR(ball.speed(), left, 1e-5);
+    }
     box.step(400);
     EXPECT_EQ(ball.speed() + ball.angularSpeed(), 0);
 }

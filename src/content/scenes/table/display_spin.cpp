@@ -1,5 +1,8 @@
 // The spin panel: the cue ball's face with its dot, and the switch between spin and swerve.
 #include "content/scenes/table/display_kit.hpp"
+#include "content/scenes/table/table_kit.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/ui/ui.hpp"
 #include "table/cue_ball.hpp"
 #include "table/spin_control.hpp"
 
@@ -10,6 +13,7 @@ using namespace widgets;
 
 constexpr Vec2 kPanelSize{372, 528};
 constexpr float kFaceSize = 200;
+constexpr float kDotSize = 30;
 constexpr float kPadding = 24;
 
 constexpr Look kFaceLook{.fill = colors::White,
@@ -28,11 +32,45 @@ void addFace(const Site& site, Object& panel) {
     shape(face, "Upright", kLine, at::size(1.5F, kFaceSize - 24));
     shape(face, "Ring", Look{.fill = colors::Clear, .radius = kRound}.bordered(kLine.fill, 1.5F),
           at::size(kGuideRing, kGuideRing));
-    Object& dot = shape(face, "SpinDot", kDotLook, at::size(30, 30)).object();
+    Object& dot = shape(face, "SpinDot", kDotLook, at::size(kDotSize, kDotSize)).object();
 
     site.gui.SpinSprite = dot.add<SpinDirEventReceiver>();
     site.gui.SpinIcon = site.parts.spinFace = face;
     site.parts.spinDot = dot;
+}
+
+/// Lets a tap or a drag on the face put the dot there. A swerve takes its strength from swipes
+/// alone, so it goes without.
+void addTouchPad(const Site& site) {
+    GUIManager& gui = site.gui;
+    Object& face = *site.parts.spinFace;
+    SpinDirEventReceiver& marker = *gui.SpinSprite;
+    marker.RectWidth = kEndless;  // The disc is its bound.
+
+    Object& disc = face.addChild("Disc", kForward * 2.0F);
+    disc.setLocalEuler({90, 0, 0});
+    table::addTrigger<CylinderCollider>(disc, (kFaceSize - kDotSize) / 2, 1.0F);
+
+    Object& pad = shape(face, "TouchPad", {.fill = colors::Clear}, at::fill()).object();
+    const auto place = [&gui, &marker] {
+        if (!gui.isSpinTaken) gui.chooseSideControl(false);  // It was cleared.
+        marker.OnSpinBallTouch();
+    };
+    pad.add<TouchListener>().onPress = Handler{"OnSpinBallTouch", marker, place};
+    // A drag is also a swipe, which pushes the dot in the physics steps; this comes after them.
+    eachFrame(face, [&gui, &marker, &pad] {
+        pad.setActive(!gui.isSwerveTaken);
+        if (ui().isPressed(pad.get<Widget>())) marker.OnMouseDrag();
+    });
+}
+
+void addHint(const Site& site, Object& panel) {
+    Text& hint = label(panel, "Hint", "", theme::Note.centered().wrapped(),
+                       at::bottomBand(48, {40, 0, 40, 104}));
+    eachFrame(panel, [&hint, &gui = site.gui] {
+        hint.text = gui.isSwerveTaken ? "Swipe the dot to the left or right edge for the full bend"
+                                      : "Tap or drag the dot to where the cue should strike";
+    });
 }
 
 /// The button that opens the panel shows the same face, small.
@@ -86,8 +124,8 @@ void addSpinPanel(const Site& site) {
     addSwitch(site, panel);
     addFace(site, panel);
     dressSpinButton(site);
-    label(panel, "Hint", "Swipe and hold to push the dot to where the cue should strike",
-          theme::Note.centered().wrapped(), at::bottomBand(48, {40, 0, 40, 104}));
+    addTouchPad(site);
+    addHint(site, panel);
 
     Object& buttons =
         row(panel, "Buttons", at::bottomBand(theme::kButtonHeight, Insets::all(kPadding)));

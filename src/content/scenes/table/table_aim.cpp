@@ -2,7 +2,9 @@
 #include "content/art/cue_model.hpp"
 #include "content/art/guide_marks.hpp"
 #include "content/art/table_layout.hpp"
+#include "content/scenes/table/display_kit.hpp"
 #include "content/scenes/table/table_kit.hpp"
+#include "engine/ui/slider.hpp"
 #include "opponent/computer_player.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_flow.hpp"
@@ -13,6 +15,7 @@
 #include "table/event_bus.hpp"
 #include "table/followers.hpp"
 #include "table/guide_lines.hpp"
+#include "table/shot_power.hpp"
 #include "table/spin_camera.hpp"
 #include "table/spin_control.hpp"
 #include "table/swerve.hpp"
@@ -37,7 +40,7 @@ constexpr Vec3 kGhostOffset{0, 0, 0.2F};
 constexpr Vec3 kDownToCloth{0, kLineHeight - kBallCenterHeight, 0};
 constexpr float kRingRadius = 0.47F;
 constexpr float kSpinCurveBend = 0.14F;
-constexpr Color kSwerveColor = Color::hex(0xFFE08A);
+constexpr Color kMarkColor = Color::hex(0xFFE08A);
 /// The guide looks on from this far behind the end of a swerve: outside the ball that the path has
 /// met, and near enough for its short cast to find it.
 constexpr float kSwerveRootSetBack = 0.8F;
@@ -70,7 +73,7 @@ void addGhosts(Object& root, RayCastReflection& guide) {
     Object& target = root.addChild("TargetGhostBall");
     guide.targetGhostBall = art::addGhostBall(target, colors::White);
     guide.tutGhostBall = target.addChild("TargetGhostRing");
-    art::addRing(*guide.tutGhostBall, 1.4F * kRingRadius, kSwerveColor);
+    art::addRing(*guide.tutGhostBall, 1.4F * kRingRadius, kMarkColor);
     const int colours[] = {kYellow, kGreen, kBrown, kBlue, kPink, kBlack, kFirstRed};
     std::ranges::transform(colours, guide.targetGhostBallMaterial.begin(), [](int ball) {
         return art::ghostMaterial(art::guideColor(ball).withAlpha(0.7F));
@@ -166,7 +169,7 @@ void addSwerve(Scene& scene, TableParts& parts) {
     ghost.add<SwerveGuideSwitch>();
     ghost.addChild("SwerveRoot", -kForward * kSwerveRootSetBack);
     parts.swerveBall = ghost.addChild("SwerveEnd", kDownToCloth);
-    art::addRing(*parts.swerveBall, kRingRadius / 3, kSwerveColor);
+    art::addRing(*parts.swerveBall, kRingRadius / 3, kMarkColor);
 
     auto& preview = cueBall.cuehelp->addChild("SwervePreview").add<RayCastLoop>();
     auto& mover = cueBall.object().add<_SpinClass>();
@@ -179,7 +182,7 @@ void addSwerve(Scene& scene, TableParts& parts) {
     // narrower than a ball so as to find one that it already touches.
     preview.lm = layers::kBalls.with({layers::kCushion, layers::kPocketNumber});
     preview.currentBallRadius = kBallRadius - 0.005F;
-    preview.LineMaterial = art::guideStroke(kSwerveColor);
+    preview.LineMaterial = art::guideStroke(kMarkColor);
 
     cueBall.SWERVEOBJECTS = {preview.object(), ghost};
     for (const Ref<Object>& object : cueBall.SWERVEOBJECTS) object->setActive(false);
@@ -210,6 +213,19 @@ void addGuide(Scene& scene, TableParts& parts) {
     cueBall.CueGhostBall = guide.CueGhostBall;
     cueBall.GhostCircle = guide.GhostCircle;
     cueBall.CueStraightLine = guide._cueBallLineSettings;
+}
+
+void addRestMark(const TableParts& parts, const Slider& power) {
+    const RayCastReflection& guide = *parts.guide;
+    const CueBall& cueBall = *parts.cueBall;
+    Object& mark = guide.object().addChild("RestMark");
+    Visual& ring = art::addRing(mark, kRingRadius, kMarkColor);
+    display::eachFrame(mark, [&] {
+        mark.setPosition(guide.softTargetPoint);
+        ring.setEnabled(guide.targetPrediction->isShown() &&
+                        cueBall.lastUsedSpin == GuideSpin::None &&
+                        isSoftGlide(guide.ExtendedPower, power.value()));
+    });
 }
 
 void addSpinControl(const TableParts& parts, const DisplayParts& display) {

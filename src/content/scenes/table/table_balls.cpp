@@ -19,6 +19,11 @@ namespace {
 using namespace layout;
 
 constexpr float kBallBounce = 0.95F;
+/// The cue ball alone ends a shot, and the guide sends an object ball off at up to four times its
+/// speed. So an object ball skids, or it would often be stopped in full run. The softest shots stay
+/// below the speed at which it does.
+constexpr float kSkidFriction = 4;
+constexpr float kSkidSpeed = 2;
 /// A hair more than a ball, so that the racked reds do not touch.
 constexpr float kRackRadius = kBallRadius + 0.011F;
 constexpr LayerMask kPocketMarkers = layers::kWalls.with({layers::kPocketMarker});
@@ -73,7 +78,10 @@ CueBall& addCueBall(Scene& scene, const TableParts& parts) {
 Object& addObjectBall(Scene& scene, CueBall& cueBall, int number, Vec3 spot) {
     Object& object = addBallObject(scene, std::to_string(number), spot, tags::kBall,
                                    isRed(number) ? layers::kRackedRed : layers::kObjectBall);
-    object.get<Body>().freezeRotation = isRed(number);
+    auto& body = object.get<Body>();
+    body.freezeRotation = isRed(number);
+    body.skidFriction = kSkidFriction;
+    body.skidSpeed = kSkidSpeed;
     art::dressBall(object, number);
 
     auto& ball = object.add<Ball>();

@@ -13,8 +13,8 @@ namespace {
 
 using namespace layout;
 
-/// Units/s^2. It stops the slowest ball that counts as rolling within the second that ends a shot.
-constexpr float kClothFriction = 0.9F;
+/// Units/s^2. With this much, the softest shots send a ball to the end of the guide's line.
+constexpr float kClothFriction = 0.25F;
 /// Any livelier, and object balls are often still running when the cue ball ends the shot.
 constexpr float kCushionBounce = 0.68F;
 

@@ -18,6 +18,8 @@ void addCue(Scene& scene, TableParts& parts);
 void addSwerve(Scene& scene, TableParts& parts);
 void addGuide(Scene& scene, TableParts& parts);
 void addCameras(Scene& scene, TableParts& parts);
+/// A ring where the target will stop, on those shots that barely move it.
+void addRestMark(const TableParts& parts, const Slider& power);
 void addSpinControl(const TableParts& parts, const DisplayParts& display);
 
 /// A child with a tag and a layer.

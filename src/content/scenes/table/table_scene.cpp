@@ -74,6 +74,7 @@ TableScene buildTableScene(Scene& scene) {
     table::addCameras(scene, parts);
 
     const DisplayParts display = buildDisplay(scene, parts);
+    table::addRestMark(parts, *display.powerSlider);
     table::addSpinControl(parts, display);
     connect(parts, display);
     return {parts, display};
