@@ -26,7 +26,7 @@ constexpr float kPotAssistFactor = 2.3F;
 constexpr float kMarkerFactor = 2;
 
 constexpr float kHardSpinPower = 0.6F;  ///< A value of the power control.
-constexpr float kSideSpinTorque = 70;  ///< Times the square of the cue ball's speed.
+constexpr float kSideSpinTorque = 70;   ///< Times the square of the cue ball's speed.
 constexpr float kGlideStartFactor = 3;
 constexpr float kGlideSeconds = 0.05F;
 constexpr float kPotAssistSeconds = 0.5F;

@@ -121,7 +121,9 @@ bool ScriptedPlayer::answerOpening() {
 
 void ScriptedPlayer::placeCueBall() {
     game_.wait(0.7);
-    if (aiming_ == Aiming::ByDrags || isOn(keys::IsTrialMatch)) {
+    // Always from the spot, it could take turns with the computer at the same in-off for ever.
+    const bool triesElsewhere = ++placements_ % 4 == 0;
+    if (aiming_ == Aiming::ByDrags || isOn(keys::IsTrialMatch) || triesElsewhere) {
         const CueBall& cueBall = findCueBall();
         const Vec3 wanted = layout::kDeeCenter + Vec3{-1.5F, 0, 2};
         game_.drag(cueBall.camtop->worldToScreen(cueBall.object().position()),

@@ -48,6 +48,7 @@ private:
     PlayedGame& game_;
     Aiming aiming_;
     int break_ = 0;
+    int placements_ = 0;
 };
 
 }  // namespace snooker::test
