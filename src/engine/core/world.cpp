@@ -44,8 +44,14 @@ void World::tellQuit() {
 }
 
 void World::tellAll(const std::function<void(Component&)>& call) {
-    // By index: a handler may add objects.
-    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->notify(call);
+    std::vector<Component*> all;
+    for (const auto& object : objects_) {
+        for (const auto& component : object->components_) all.push_back(component.get());
+    }
+    std::ranges::sort(all, {}, &Component::order);
+    for (Component* component : all) {
+        if (component->object().activeInHierarchy_) guarded(*component, [&] { call(*component); });
+    }
 }
 
 std::vector<std::string> World::loadedScenes() const {
@@ -190,6 +196,7 @@ bool World::retireDoomed() {
             }
         }
     }
+    std::ranges::sort(leaving, {}, &Component::order);
     for (Component* component : leaving) component->retire();
     return !leaving.empty();
 }

@@ -30,7 +30,7 @@ struct Mover {
 
     /// Where the solver left its object: anywhere else, it has been put there.
     Vec3 solvedPosition{NAN};
-    bool isStirred = false;    ///< Its place or its surroundings have changed in this step.
+    bool isStirred = false;    ///< What it overlaps may have changed since the step before.
     bool mayOverlap = false;   ///< It came to its place by other means than a sweep.
     bool wasPushed = false;    ///< Out of an overlap, perhaps into another.
     bool isSupported = false;  ///< At rest on the scenery, so gravity can be left out.

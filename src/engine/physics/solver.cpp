@@ -118,7 +118,9 @@ void Solver::read(Mover& mover, bool sceneryChanged) {
     mover.velocity = body.velocity_;
 
     mover.mayOverlap = wasPut || sceneryChanged || mover.wasPushed;
-    mover.isStirred = mover.mayOverlap || mover.isMoving();
+    // A body that has just stopped may have left a trigger on the last of its way.
+    const bool hasMoved = !mover.path.empty() && mover.path.front() != mover.path.back();
+    mover.isStirred = mover.mayOverlap || mover.isMoving() || hasMoved;
     mover.wasPushed = false;
     mover.struckBefore.swap(mover.struck);
     mover.struck.clear();

@@ -22,6 +22,7 @@ struct Probe : Component {
     void onLateFrame() override { note("late"); }
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
+    void onQuit() override { note("quit"); }
     void note(const std::string& what) { calls.push_back(object().name + " " + what); }
 
     Calls& calls;
@@ -94,6 +95,20 @@ TEST_F(WorldTest, ComponentsLiveInTheOrderOfAddingAndWaitForTheirObject) {
     EXPECT_THAT(takeCalls(), ElementsAre("b create", "b enable", "b start", "b frame", "a frame",
                                          "b late", "a late", "b disable", "b destroy"));
     EXPECT_FALSE(child);
+}
+
+TEST_F(WorldTest, TheLastCallsFollowTheOrderOfTheComponentsAndNotOfTheirObjects) {
+    Object& older = scene.add("older");
+    older.addChild("newer").add<Probe>(calls);
+    older.add<Probe>(calls);
+    takeCalls();
+    world.tellQuit();
+    EXPECT_THAT(takeCalls(), ElementsAre("newer quit", "older quit"));
+
+    older.destroy();
+    frames(1);
+    std::erase_if(calls, [](const std::string& call) { return !call.ends_with("destroy"); });
+    EXPECT_THAT(calls, ElementsAre("newer destroy", "older destroy"));
 }
 
 TEST_F(WorldTest, TimeScaleGovernsStepsAndWaitsOfSeconds) {

@@ -166,6 +166,18 @@ TEST(Physics, TriggersAreHeardInTheOrderCrossedAndContactsInTheBodiesOrder) {
                             "striker leaves far", "ball hits striker", "striker hits ball"));
 }
 
+TEST(Physics, ABallThatIsStoppedJustBeyondATriggerLeavesIt) {
+    PhysicsBox box;
+    std::vector<std::string> heard;
+    box.scene.add("gate", {1.2, 0, 0}).add<BoxCollider>(Vec3(0.01, 5, 5)).isTrigger = true;
+    Body& ball = box.addBall(0, 0, {800, 0, 0});
+    ball.object().add<Listener>(heard);
+    box.step();
+    ball.sleep();
+    box.step(3);
+    EXPECT_THAT(heard, ElementsAre("ball enters gate", "ball leaves gate"));
+}
+
 TEST(Physics, ABallDropsThroughAnOpeningRestsBelowAndIsHeldAgainWhenPutBack) {
     PhysicsBox box;
     auto& hole = box.scene.add("hole", {5, 0, 0}).add<CylinderCollider>(0.5F, 2.0F);
