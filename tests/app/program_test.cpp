@@ -44,6 +44,9 @@ TEST_F(Program, WhatKeepsItFromStartingIsOneClearLine) {
         {"$game --scene Nowhere", "there is no scene \"Nowhere\""},
         {"echo '{\"leaderboard\":' > bad.json; $game --services bad.json", "not valid JSON"},
         {"mkdir bin; cp $game bin; bin/snooker", "missing asset"},
+        {"cp -r \"${game%/*}/../share\" .; rm share/snooker/art; "
+         "SDL_VIDEODRIVER=offscreen timeout 120 bin/snooker --game revolver",
+         "missing asset"},
         {"touch file; $game --data-dir file/below", "file/below"},
         {"$game", "no display"},
     };

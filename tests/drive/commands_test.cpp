@@ -49,6 +49,9 @@ TEST_F(Commands, PressAndSlideAreRealTouches) {
     run("touch down 220 120");
     run("touch up 220 120");
     EXPECT_EQ(panel->picked, 1);
+    run("press OnPick 2.0");
+    EXPECT_EQ(panel->picked, 2);
+    EXPECT_EQ(run("object Level")["visible"], true);
     run("slide Level 0.75");
     EXPECT_NEAR(slider->value(), 0.75, 1e-4);
 
@@ -61,7 +64,7 @@ TEST_F(Commands, PressAndSlideAreRealTouches) {
 
 TEST_F(Commands, SettingsKeepTheirKindOverARestartAndComponentsHearOfPauseAndQuit) {
     const std::pair<const char*, json> cases[] = {
-        {"7", 7}, {"0.5", 0.5}, {"word", "word"}, {R"("7")", "7"}, {R"("a \" b")", "a \" b"}};
+        {"7", 7}, {"0.3", 0.3}, {"word", "word"}, {R"("7")", "7"}, {R"("a \" b")", "a \" b"}};
     for (std::size_t i = 0; i < std::size(cases); ++i)
         run(fmt::format("set k{} {}", i, cases[i].first));
     run("focus lost");

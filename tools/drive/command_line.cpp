@@ -64,8 +64,12 @@ int CommandLine::integer(std::size_t index) const {
     return parsed.get<int>();
 }
 
+Json toJson(float value) {
+    return std::strtod(fmt::format("{}", value).c_str(), nullptr);
+}
+
 Json toJson(engine::Vec3 v) {
-    return {v.x, v.y, v.z};
+    return {toJson(v.x), toJson(v.y), toJson(v.z)};
 }
 
 }  // namespace snooker

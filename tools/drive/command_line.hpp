@@ -36,6 +36,8 @@ private:
     std::vector<std::string> words_;
 };
 
+/// With the fewest digits that give the float again: 0.3, and not 0.30000001192092896.
+Json toJson(float value);
 Json toJson(engine::Vec3 v);
 
 }  // namespace snooker

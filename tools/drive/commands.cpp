@@ -28,6 +28,8 @@ Json variantToJson(const std::variant<Types...>& value) {
         []<class T>(const T& held) -> Json {
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return nullptr;
+            } else if constexpr (std::is_same_v<T, float>) {
+                return toJson(held);
             } else {
                 return held;
             }
@@ -50,7 +52,7 @@ Json wait(Driver& driver, Args args) {
     const float seconds = args.number(0);
     if (seconds < 0 || seconds > kLongestWait) throw std::runtime_error("the time is out of range");
     driver.wait(seconds);
-    return {{"timeScale", gameClock().timeScale()}};
+    return {{"timeScale", toJson(gameClock().timeScale())}};
 }
 
 Json listScenes(Driver& driver, Args) {
@@ -70,26 +72,36 @@ Json listWidgets(Driver& driver, Args) {
     for (const ShownWidget& shown : driver.widgets()) {
         const Handler* first = shown.handlers.empty() ? nullptr : &shown.handlers.front();
         const Rect& rect = shown.rect;
+        Json names = Json::array();
+        for (const Handler& handler : shown.handlers) names.push_back(handler.name);
         list.push_back({{"name", shown.name},
                         {"kind", shown.kind},
                         {"text", shown.text},
                         {"rect", {rect.x, rect.y, rect.width, rect.height}},
                         {"handler", first != nullptr ? Json(first->name) : Json()},
                         {"arg", first != nullptr ? variantToJson(first->argument) : Json()},
+                        {"handlers", names},
                         {"usable", shown.usable}});
     }
     return {{"widgets", list}};
 }
 
+/// Whether it is a widget on the screen, or has a model that is drawn.
+bool isVisible(const Object& object) {
+    if (const auto* widget = object.find<Widget>())
+        return widget->isRunning() && widget->opacity > 0;
+    const auto* visual = object.findInChildren<Visual>();
+    return visual != nullptr && visual->isRunning();
+}
+
 Json describeObject(Driver& driver, Args args) {
     const Object& object = driver.object(args.textFrom(0));
     const auto* body = object.find<Body>();
-    const auto* visual = object.findInChildren<Visual>();
     return {{"position", toJson(object.position())},
             {"velocity", toJson(body != nullptr ? body->velocity() : kZero)},
-            {"yaw", object.euler().y},
+            {"yaw", toJson(object.euler().y)},
             {"active", object.isActiveInHierarchy()},
-            {"visible", visual != nullptr && visual->isRunning()},
+            {"visible", isVisible(object)},
             {"tag", object.tag},
             {"layer", object.layer}};
 }
@@ -122,7 +134,7 @@ Json listLog(Driver& driver, Args) {
 Json listSounds(Driver& driver, Args) {
     Json sounds = Json::array();
     for (const auto& [clip, volume] : driver.takeSounds()) {
-        sounds.push_back({{"clip", clip}, {"volume", volume}});
+        sounds.push_back({{"clip", clip}, {"volume", toJson(volume)}});
     }
     return {{"sounds", sounds}};
 }

@@ -7,12 +7,21 @@ namespace {
 
 using enum TouchEvent::Kind;
 
-/// Numbers are equal whether they were written as integers or not.
+std::string asWord(const Handler::Argument& argument) {
+    return std::visit(
+        []<class T>(const T& held) -> std::string {
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return {};
+            } else {
+                return fmt::format("{}", held);
+            }
+        },
+        argument);
+}
+
+/// Arguments are equal if they read the same, so that 2, 2.0 and the text "2" are one.
 bool matches(const Handler::Argument& bound, const Handler::Argument& wanted) {
-    if (std::holds_alternative<std::monostate>(wanted) || bound == wanted) return true;
-    const auto* real = std::get_if<float>(&bound);
-    const auto* whole = std::get_if<int>(&wanted);
-    return real != nullptr && whole != nullptr && *real == static_cast<float>(*whole);
+    return std::holds_alternative<std::monostate>(wanted) || asWord(bound) == asWord(wanted);
 }
 
 Vec2 pointOn(const ShownWidget& shown) {
