@@ -91,7 +91,8 @@ void GamaPlayManager::BulletRemove(int chamber) {
 }
 
 void GamaPlayManager::countBullets(int change) {
-    BelletInsertCount += change;
+    // The tutorial counts no bullet in, but can fire one.
+    BelletInsertCount = std::max(BelletInsertCount + change, 0);
     BulletCountText->text = fmt::format("X :{}", BelletInsertCount);
 }
 
@@ -182,7 +183,9 @@ void GamaPlayManager::showShot(bool endsLevel) {
 void GamaPlayManager::win() {
     NowShoot = true;  // So that the level is won once.
     LevelUpAnimation->setActive(true);
-    if (revolver::level() == revolver::kLevels) LevelUpimage->texture = ShreiffSprite;
+    const int number = revolver::level();
+    LevelUpimage->texture =
+        number == revolver::kLevels ? ShreiffSprite : BadgeStarSprite.at(number - 1);
     Character_MsgBox->setActive(false);
     after(kCelebrationSeconds, [this] {
         LevelUpAnimation->setActive(false);

@@ -12,9 +12,12 @@ void GamePause::PlayerGameSetting() {
     FlashLightOff->setActive(isOn(keys::FlashLight));
 }
 
-void GamePause::flip(const IntKey& feature, int state) {
+void GamePause::flip(const IntKey& feature, int state, Ref<Object> from, Ref<Object> to) {
     store().set(feature, state);
-    after(kResponseSeconds, [this] { PlayerGameSetting(); });
+    after(kResponseSeconds, [from = std::move(from), to = std::move(to)] {
+        from->setActive(false);
+        to->setActive(true);
+    });
 }
 
 void GamePause::OnBackClick() {

@@ -13,15 +13,16 @@ public:
     Ref<Object> FlashLightOn;
     Ref<Object> FlashLightOff;
 
-    void OnVibrateClick() { flip(keys::Vibration, kOff); }
-    void OffVibrateClick() { flip(keys::Vibration, kOn); }
-    void OnflashLightClick() { flip(keys::FlashLight, kOff); }
-    void OffFlashLightClick() { flip(keys::FlashLight, kOn); }
+    void OnVibrateClick() { flip(keys::Vibration, kOff, vibrationOn, vibrationOff); }
+    void OffVibrateClick() { flip(keys::Vibration, kOn, vibrationOff, vibrationOn); }
+    void OnflashLightClick() { flip(keys::FlashLight, kOff, FlashLightOn, FlashLightOff); }
+    void OffFlashLightClick() { flip(keys::FlashLight, kOn, FlashLightOff, FlashLightOn); }
 
     void OnBackClick();
     void OnClickReStart();
     void OnQuitClick() { revolver::quitToMenu(); }
 
+    /// At each showing, since hiding the panel ends a change of pictures that is still to come.
     void onEnable() override { PlayerGameSetting(); }
 
 private:
@@ -29,7 +30,8 @@ private:
     static constexpr int kOff = 1;
 
     void PlayerGameSetting();
-    void flip(const IntKey& feature, int state);
+    /// Stores the state at once, and a moment later shows `to` in place of `from`.
+    void flip(const IntKey& feature, int state, Ref<Object> from, Ref<Object> to);
 };
 
 }  // namespace snooker

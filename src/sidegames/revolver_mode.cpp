@@ -126,7 +126,7 @@ void RevolverMode::showFlash(float backdropSeconds, float flashSeconds,
     after(backdropSeconds, [this] { FlashBg->setActive(false); });
     after(flashSeconds, [this, then = std::move(then)] {
         FlashObject->setActive(false);
-        if (then) then();
+        then();
     });
 }
 

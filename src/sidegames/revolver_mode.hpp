@@ -69,7 +69,7 @@ protected:
     /// Fires the bullet of that chamber. After this no pull counts.
     void fire(int chamber);
     /// The flash and its backdrop; `then` runs when the flash is over.
-    void showFlash(float backdropSeconds, float flashSeconds, std::function<void()> then = {});
+    void showFlash(float backdropSeconds, float flashSeconds, std::function<void()> then);
 
     void showAlert(std::string_view message);
     /// Takes a charm if there is one, and tells the player either way.

@@ -1,3 +1,5 @@
+#include "content/art/revolver_art.hpp"
+#include "engine/ui/image.hpp"
 #include "sidegames/revolver_choices.hpp"
 #include "support/played_game.hpp"
 
@@ -81,16 +83,19 @@ TEST_F(Revolver, TheMenuLeadsThroughTheTutorialToLevelOne) {
         EXPECT_TRUE(game.shows(line)) << line;
     }
     game.wait(3);
-    EXPECT_TRUE(game.shows("1</color> bullet.") || game.shows("Please load 1 bullet."));
+    EXPECT_TRUE(game.shows("Please load <color=red>1</color> bullet."));
 }
 
 TEST_F(Revolver, SixEmptyPullsWinALevelAndLevelFiveEndsInTheMenu) {
-    const auto winLevel = [this] {
+    const auto winLevel = [this](int level) {
         for (int pull = 0; pull < 6; ++pull) pullOn(6);
+        game.frames();
+        EXPECT_EQ(game.object("Badge").get<Image>().texture, art::western::badge(level - 1));
+        EXPECT_EQ(game.object("WonBadge").get<Image>().texture, art::western::badge(level));
         game.pressWhenShown("OnNextClick");
     };
     startLevel(4);
-    winLevel();
+    winLevel(4);
     EXPECT_EQ(store().get(keys::BestScore), 10000);
     EXPECT_EQ(store().get(keys::BadgeAlloted), 0);
 
@@ -98,7 +103,7 @@ TEST_F(Revolver, SixEmptyPullsWinALevelAndLevelFiveEndsInTheMenu) {
     EXPECT_TRUE(game.shows("Please Insert Minimum 5 bullet"));
     loadFirstChambers(5);
     EXPECT_EQ(store().get(keys::BadgeAlloted), 1);
-    winLevel();
+    winLevel(5);
     EXPECT_TRUE(game.reaches(scenes::MainMenu));
     EXPECT_EQ(store().get(keys::BestScore), 60000);
     EXPECT_EQ(store().get(keys::DWL_LevelNo), 5);
@@ -147,6 +152,35 @@ TEST_F(Revolver, AFreeSpinSpinsAgainAndACharmTakesOutTheFirstBullet) {
     pullOn(5);  // Armed and without a credit, the cylinder stays on the bullet.
     game.wait(1);
     EXPECT_TRUE(game.shows("OUT OF LUCK"));
+    EXPECT_THAT(logged("Vibrate"), testing::SizeIs(1));
+}
+
+TEST_F(Revolver, AClosedCylinderKeepsItsBulletsAndAFadedAlertIsReadableAgain) {
+    store().set(keys::IsplayerFirst, 1);
+    game.load(scenes::Dustwheel);  // With no level stored.
+    game.pressWhenShown("BulletInsert", 1);
+    game.pressWhenShown("OnclickBullet");
+    EXPECT_FALSE(game.canPress("BulletRemove"));
+
+    const Image& alert = game.object("Alert").get<Image>();
+    game.press("OnFreeSpinClick");
+    game.wait(2.5);
+    EXPECT_NEAR(alert.color.a, 0.5, 0.02);
+    game.wait(1);
+    game.press("OnLuckyCharmClick");
+    EXPECT_EQ(alert.color.a, 1);
+}
+
+TEST_F(Revolver, ASwitchThatIsTappedAsThePausePanelClosesShowsItsNewState) {
+    startLevel(1);
+    game.press("OnPauseClick");
+    game.pressWhenShown("OnBackClick");
+    game.press("OnVibrateClick");
+    game.wait(1);
+    game.press("OnPauseClick");
+    game.wait(1);
+    EXPECT_TRUE(game.canPress("OffVibrateClick"));
+    EXPECT_TRUE(game.canPress("OnflashLightClick"));
 }
 
 TEST_F(Revolver, AnEndlessGameRunsThroughItsTitlesToTheGameOverPanel) {
@@ -159,6 +193,9 @@ TEST_F(Revolver, AnEndlessGameRunsThroughItsTitlesToTheGameOverPanel) {
     }
     game.wait(1);
     EXPECT_TRUE(game.shows("God!"));
+    EXPECT_EQ(game.object("Town").get<Image>().texture, art::western::town(4));
+    EXPECT_EQ(game.object("Host").get<Image>().texture,
+              art::western::host(art::western::Mood::Frantic));
     const std::vector<std::string> reports = logged("Achievement ");
     EXPECT_EQ(reports.size(), 15);
     EXPECT_THAT(reports, Contains("survived-48: 100%"));

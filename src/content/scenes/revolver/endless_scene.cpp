@@ -84,8 +84,7 @@ void buildEndlessMode(Scene& scene) {
         .charm = HANDLER(game, OnLuckyCharmClick),
         .load = [&game](int chamber) { return HANDLER(game, BulletInsert, chamber); }};
     addGuns(root, game, handlers);
-    game.EmotionImage1 =
-        picture(root, "Host", game.EmotionSprite.front(), at::bottomLeft({8, -6}, kHostSize));
+    game.EmotionImage1 = picture(root, "Host", game.EmotionSprite.front(), kHostPlace);
 
     Object& hud = widgets::hidden(widgets::group(root, "Hud"));
     game.gameHud = hud;

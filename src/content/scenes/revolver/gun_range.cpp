@@ -3,6 +3,7 @@
 #include "content/art/revolver_sounds.hpp"
 #include "sidegames/pause_panel.hpp"
 #include "sidegames/torch.hpp"
+#include "sidegames/turning_flutes.hpp"
 
 namespace snooker::saloon {
 namespace {
@@ -17,42 +18,6 @@ using widgets::shape;
 constexpr Vec2 kGunCenter{40, 30};
 constexpr Vec2 kGunSize{800, 420};
 constexpr float kChamberCircle = 98;
-
-/// Turns the flutes of a cylinder, seen from the side, for as long as it shows its rolling picture.
-class TurningFlutes : public Component {
-public:
-    Ref<Image> cylinder;
-    Texture rolling;
-    std::vector<Ref<Object>> flutes;  ///< Those of the half that faces the player.
-
-private:
-    static constexpr float kRadius = 60;
-    static constexpr float kPitch = 360.0F / revolver::kChambers;
-    // Degrees a second.
-    static constexpr float kFlickSpeed = 1300;
-    static constexpr float kLeastSpeed = 260;
-    static constexpr float kSlowing = 1200;
-
-    void onFrame() override {
-        if (cylinder->texture == rolling) {
-            speed_ = speed_ == 0 ? kFlickSpeed
-                                 : moveTowards(speed_, kLeastSpeed, kSlowing * deltaTime());
-            angle_ = std::fmod(angle_ + speed_ * deltaTime(), kPitch);
-        } else {  // On to the next notch.
-            speed_ = 0;
-            if (angle_ > 0) angle_ = moveTowards(angle_, kPitch, kLeastSpeed * deltaTime());
-        }
-        for (std::size_t i = 0; i < flutes.size(); ++i) {
-            const float radians = toRadians(angle_ + kPitch * (static_cast<float>(i) - 2));
-            flutes[i]->setLocalPosition(
-                atHeight(flutes[i]->localPosition(), -kRadius * std::sin(radians)));
-            flutes[i]->setLocalScale({1, std::max(std::cos(radians), 0.0F), 1});
-        }
-    }
-
-    float angle_ = 0;
-    float speed_ = 0;
-};
 
 Image& addCylinder(Object& gun, int number, const Handler& spin) {
     Image& image = picture(gun, "Cylinder", pictures::cylinder(number, pictures::Cylinder::Still),
@@ -71,7 +36,7 @@ Image& addCylinder(Object& gun, int number, const Handler& spin) {
     turning.rolling = pictures::cylinder(number, pictures::Cylinder::Rolling);
     const Look flute =
         Look{.fill = pictures::fluteColor(number), .radius = kRound}.bordered(Outline, 3);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < TurningFlutes::kShown; ++i) {
         turning.flutes.emplace_back(
             shape(cylinder, "Flute", flute, at::center({18, 0}, {82, 30})).object());
     }

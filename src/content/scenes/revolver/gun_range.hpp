@@ -21,7 +21,6 @@ inline constexpr Vec2 kCylinderCenter{-19, 102};    ///< From the middle.
 inline constexpr Vec2 kTriggerCenter{-52, -28};     ///< From the middle.
 inline constexpr Vec2 kTopChamberCenter{270, -28};  ///< From the middle.
 inline constexpr Vec2 kLatchOffset{32, 44};         ///< From the bottom right corner.
-inline constexpr Vec2 kHostSize{280, 336};
 
 /// The three guns, the open cylinder and the flash.
 void addGuns(Object& parent, RevolverMode& mode, const GunHandlers& handlers);

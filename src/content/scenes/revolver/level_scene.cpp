@@ -16,18 +16,19 @@ using widgets::shape;
 namespace clips = widgets::clips;
 
 void addHost(Object& root, GamaPlayManager& game) {
-    const Placement where = at::bottomLeft({8, -6}, kHostSize);
     game.Character_WaitImage =
-        hidden(picture(root, "WaitingHost", pictures::host(pictures::Mood::Dozing), where))
+        hidden(picture(root, "WaitingHost", pictures::host(pictures::Mood::Dozing), kHostPlace))
             .object();
     widgets::enterWith(*game.Character_WaitImage, clips::slideIn({0, -40}));
 
     game.Character_Image =
-        hidden(picture(root, "Host", pictures::host(pictures::Mood::Calm), where)).object();
+        hidden(picture(root, "Host", pictures::host(pictures::Mood::Calm), kHostPlace)).object();
     game.Character_Image->add<Animator>()
         .add("CharacterIN", clips::slideIn({0, -80}))
         .add("CharacterOut", clips::slideOut({0, -80}));
+}
 
+void addSpeech(Object& root, GamaPlayManager& game) {
     Object& speech = hidden(group(root, "Speech", at::bottomLeft({296, 44}, {440, 110})));
     shape(speech, "Tail", PaperLook.rounded(3), at::left({-13, 12}, {32, 32}))
         .object()
@@ -52,13 +53,15 @@ void addDisplay(Object& root, GamaPlayManager& game) {
     widgets::icon(spins.button, icons::Refresh, 56, Paper);
     game.freespin = hidden(spins.button);
     game.FreeSpinCountText = spins.count;
+}
 
+/// It flies in as the plain tin star, and takes its rank as it lands.
+void addBadge(Object& root, GamaPlayManager& game) {
     for (int level = 1; level < revolver::kLevels; ++level) {
         game.BadgeStarSprite.push_back(pictures::badge(level));
     }
-    game.BadgeStar =
-        hidden(picture(root, "Badge", pictures::badge(std::max(revolver::level() - 2, 1)),
-                       at::topRight({28, 16}, {104, 104})));
+    const Placement corner = at::topRight({28, 16}, {104, 104});
+    game.BadgeStar = hidden(picture(root, "Badge", game.BadgeStarSprite.front(), corner));
     game.BadgeStar->object().add<Animator>().add(
         "BadgeAnimInGame",
         {{{.move = {-520, -260, 0}, .turn = {0, 0, 170}, .scale = 4, .opacity = 0},
@@ -97,10 +100,7 @@ void addCelebration(Object& root, GamaPlayManager& game) {
     rays.color.a = 0.45F;
     widgets::enterWith(rays.object(),
                        {{{}, {.time = 2, .turn = {0, 0, -40}, .ease = Ease::Linear}}, true});
-    game.LevelUpimage =
-        picture(veil, "Badge",
-                game.BadgeStarSprite.at(std::min(revolver::level(), revolver::kLevels - 1) - 1),
-                at::center({0, 50}, {300, 300}));
+    game.LevelUpimage = picture(veil, "WonBadge", {}, at::center({0, 50}, {300, 300}));
     widgets::enterWith(game.LevelUpimage->object(), {{{.turn = {0, 0, 120}, .scale = 0.05F},
                                                       {.time = 0.7F, .ease = Ease::Overshoot}}});
     label(veil, "Title", "YOU SURVIVED!", Poster.sized(64), at::center({0, -270}, {900, 80}));
@@ -108,7 +108,7 @@ void addCelebration(Object& root, GamaPlayManager& game) {
     game.ShreiffSprite = pictures::badge(revolver::kLevels);
 }
 
-void addResults(Object& root, GamaPlayManager& game) {
+void addLostPanel(Object& root, GamaPlayManager& game) {
     const Board lost = board(root, "GameOver", "OUT OF LUCK");
     auto& over = lost.root.add<DWL_GameOver>();
     picture(lost.body, "Host", pictures::host(pictures::Mood::Scared),
@@ -117,7 +117,9 @@ void addResults(Object& root, GamaPlayManager& game) {
     button(lost.buttons, "QUIT", HANDLER(over, OnQuitClick), PlankLook);
     button(lost.buttons, "TRY AGAIN", HANDLER(over, OnClickReStart), RedLook);
     game.GameOver = lost.root;
+}
 
+void addWonPanel(Object& root, GamaPlayManager& game) {
     const Board won = board(root, "LevelWin", "LEVEL WON", {800, 440});
     auto& win = won.root.add<LevelWin>();
     picture(won.body, "Host", pictures::host(pictures::Mood::Calm), at::left({0, 0}, {190, 228}));
@@ -149,13 +151,16 @@ void buildLevelMode(Scene& scene) {
         .unload = [&game](int chamber) { return HANDLER(game, BulletRemove, chamber); }};
     addGuns(root, game, handlers);
     addHost(root, game);
+    addSpeech(root, game);
     game.BulletButonObject = addSupplies(root, game, handlers);
     hidden(*game.LuckyCharm);
     addDisplay(root, game);
+    addBadge(root, game);
     addTutorial(root, game);
     addOverlays(root, game);
     addCelebration(root, game);
-    addResults(root, game);
+    addLostPanel(root, game);
+    addWonPanel(root, game);
 }
 
 }  // namespace snooker::saloon

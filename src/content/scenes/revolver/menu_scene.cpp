@@ -68,8 +68,7 @@ void addMainPanel(Object& root, MainMenuScript& menu) {
     menu.mainMenuPanel = panel;
     widgets::enterWith(panel, widgets::clips::slideIn());
     logo(panel, at::center({0, 180}, {640, 260}));
-    picture(panel, "Host", pictures::host(pictures::Mood::Calm),
-            at::bottomLeft({8, -6}, {280, 336}));
+    picture(panel, "Host", pictures::host(pictures::Mood::Calm), kHostPlace);
     cornerButton(panel, icons::Close, HANDLER(menu, QuitGame));
 
     menu.playBtn = button(panel, "PLAY", HANDLER(menu, PlaySelected), RedLook,
@@ -82,7 +81,7 @@ void addMainPanel(Object& root, MainMenuScript& menu) {
     menu.moreBtn = button(more, "MORE", HANDLER(menu, MoreGames), PlankLook);
 }
 
-void addSinglePlayerSteps(Object& root, MainMenuScript& menu) {
+void addPlayersStep(Object& root, MainMenuScript& menu) {
     const Step players = step(root, "WHO'S PLAYING?", HANDLER(menu, BackButtonMenuSelec));
     menu.menuModePanel = menu.singleOrMulti = players.root;
     menu.BackBtnMenusel = players.back;
@@ -90,7 +89,9 @@ void addSinglePlayerSteps(Object& root, MainMenuScript& menu) {
                                 HANDLER(menu, MenuSelected, 1));
     menu.MultiPlayerBtn = card(players, icons::People, "MULTIPLAYER", "Over Wi-Fi, for 100 coins",
                                HANDLER(menu, Multiplayer));
+}
 
+void addModeStep(Object& root, MainMenuScript& menu) {
     const Step modes = step(root, "PICK A GAME", HANDLER(menu, BackButtonModeSelec));
     menu.gameModePanel = modes.root;
     menu.BackBtnModesel = modes.back;
@@ -102,7 +103,9 @@ void addSinglePlayerSteps(Object& root, MainMenuScript& menu) {
              HANDLER(menu, ModeSelected, revolver::Endless));
     menu.RapidSel = card(modes, icons::Bolt, "RAPID", "Against other players",
                          HANDLER(menu, ModeSelected, revolver::Rapid));
+}
 
+void addHandsStep(Object& root, MainMenuScript& menu) {
     const Step hands = step(root, "HOW DO YOU HOLD IT?", HANDLER(menu, BackButtonHandSel));
     menu.handSelectionPanel = hands.root;
     menu.BackBtnHandSel = hands.back;
@@ -110,7 +113,9 @@ void addSinglePlayerSteps(Object& root, MainMenuScript& menu) {
         card(hands, icons::Touch, "ONE HAND", "Like a gunslinger", HANDLER(menu, HandSelected, 1));
     menu.Hand2Sel =
         card(hands, icons::Hands, "TWO HANDS", "Nice and steady", HANDLER(menu, HandSelected, 2));
+}
 
+void addGunStep(Object& root, MainMenuScript& menu) {
     const Step guns = step(root, "CHOOSE YOUR IRON", HANDLER(menu, BackButtonWeapomSel));
     menu.weaponSelection = guns.root;
     menu.BackBtnWeaponSel = guns.back;
@@ -122,7 +127,9 @@ void addSinglePlayerSteps(Object& root, MainMenuScript& menu) {
         card(guns, pictures::gun(gun), name, detail, HANDLER(menu, GunSelected, gun));
         ++gun;
     }
+}
 
+void addConfirmation(Object& root, MainMenuScript& menu) {
     const Board rules = notice(root, "Confirmation", "THE CHALLENGE",
                                "Load one bullet for each level, then spin and pull six times. "
                                "Survive all five levels to take the sheriff's badge.");
@@ -165,7 +172,11 @@ void buildMenu(Scene& scene) {
     menu.boostersText = counter(purse, "BOOSTERS", "0", {});
 
     addMainPanel(root, menu);
-    addSinglePlayerSteps(root, menu);
+    addPlayersStep(root, menu);
+    addModeStep(root, menu);
+    addHandsStep(root, menu);
+    addGunStep(root, menu);
+    addConfirmation(root, menu);
     addMultiplayerSteps(root, menu);
 
     menu.profileMenu = deadEnd(root, "PROFILE", "Profiles are not available.", menu.mainMenuPanel);

@@ -42,6 +42,8 @@ inline constexpr Look PlankLook = painted(Color::hex(0xA5673A), Color::hex(0x864
 inline constexpr Look RedLook = painted(Color::hex(0xDB4634), Color::hex(0xB32D24));
 inline constexpr Look PaperLook = painted(Paper, Color::hex(0xF0DDB2));
 
+inline const Placement kHostPlace = at::bottomLeft({8, -6}, {280, 336});
+
 /// A scene's canvas, with the town behind all else.
 struct Street {
     Object& root;
