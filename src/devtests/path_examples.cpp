@@ -35,14 +35,18 @@ void _SwerveExample::onFrame() {
 void _SwerveExample::readKeys() {
     constexpr float kSpeedStep = 0.5F;
     constexpr float kForceStep = 500;
+    constexpr float kLeastSpeed = 1;
+    constexpr float kMostSpeed = 3;
+    constexpr float kLeastForce = 500;
+    constexpr float kMostForce = 3000;
     constexpr float kRearmSeconds = 10;
     if (input().key("up").began) {
-        if (speed < 6 * kSpeedStep) speed += kSpeedStep;
-        if (force < 6 * kForceStep) force += kForceStep;
+        if (speed < kMostSpeed) speed += kSpeedStep;
+        if (force < kMostForce) force += kForceStep;
     }
     if (input().key("down").began) {
-        if (speed > 2 * kSpeedStep) speed -= kSpeedStep;
-        if (force > kForceStep) force -= kForceStep;
+        if (speed > kLeastSpeed) speed -= kSpeedStep;
+        if (force > kLeastForce) force -= kForceStep;
     }
     if (input().key("space").began) {
         isTakeShoot = false;

@@ -96,9 +96,10 @@ LightVolume::Settings LightVolume::settings() const {
 }
 
 bool LightVolume::Settings::isLike(const Settings& other) const {
-    return isNear(shape, other.shape) && visibility == other.visibility &&
-           isNear(color, other.color) && texture == other.texture &&
-           textureScale == other.textureScale && isNear(textureMovement, other.textureMovement);
+    return isNear(shape.size, other.shape.size) && shape.numbers == other.shape.numbers &&
+           visibility == other.visibility && isNear(color, other.color) &&
+           texture == other.texture && textureScale == other.textureScale &&
+           isNear(textureMovement, other.textureMovement);
 }
 
 void BoxVolume::describeShape(Material& material) const {

@@ -38,12 +38,18 @@ protected:
         Vec3 extents;  ///< Of the mesh's bounds.
     };
 
+    /// What settles its shape, to notice a change by.
+    struct ShapeSettings {
+        Vec3 size = kZero;               ///< Compared as a vector, with a tolerance.
+        std::array<float, 3> numbers{};  ///< Compared exactly.
+    };
+
     LightVolume(float firstVisibility, float halfUnit)
         : visibility(firstVisibility), halfUnit_(halfUnit) {}
 
 private:
     struct Settings {
-        Vec3 shape;
+        ShapeSettings shape;
         float visibility;
         Vec4 color;
         Texture texture;
@@ -53,8 +59,7 @@ private:
         [[nodiscard]] bool isLike(const Settings& other) const;
     };
 
-    /// The numbers that settle its shape, to notice a change by.
-    [[nodiscard]] virtual Vec3 shapeSettings() const = 0;
+    [[nodiscard]] virtual ShapeSettings shapeSettings() const = 0;
     [[nodiscard]] virtual Fit fit() const = 0;
     virtual void describeShape(Material& material) const = 0;
     virtual void limitShape() {}
@@ -76,7 +81,7 @@ public:
     Vec3 boxSize{5, 5, 5};
 
 private:
-    [[nodiscard]] Vec3 shapeSettings() const override { return boxSize; }
+    [[nodiscard]] ShapeSettings shapeSettings() const override { return {.size = boxSize}; }
     [[nodiscard]] Fit fit() const override { return {boxSize, kZero, boxSize / 2.0F}; }
     void describeShape(Material& material) const override;
 };
@@ -90,8 +95,8 @@ public:
     float startOffset = 0;  ///< How far under the apex the light begins.
 
 private:
-    [[nodiscard]] Vec3 shapeSettings() const override {
-        return {coneHeight, coneAngle, startOffset};
+    [[nodiscard]] ShapeSettings shapeSettings() const override {
+        return {.numbers = {coneHeight, coneAngle, startOffset}};
     }
     [[nodiscard]] Fit fit() const override;
     void describeShape(Material& material) const override;
@@ -106,7 +111,7 @@ public:
     float radius = 3;
 
 private:
-    [[nodiscard]] Vec3 shapeSettings() const override { return Vec3(radius); }
+    [[nodiscard]] ShapeSettings shapeSettings() const override { return {.numbers = {radius}}; }
     [[nodiscard]] Fit fit() const override { return {Vec3(radius), kZero, Vec3(radius)}; }
     void describeShape(Material& material) const override;
 };
