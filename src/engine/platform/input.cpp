@@ -81,7 +81,6 @@ void Input::movePointer(Vec2 position) {
 bool Input::apply(const KeyEvent& event) {
     Press& press = keys_[event.key];
     if (press.began || press.ended) return false;
-    // A held key that goes down again is repeating.
     press = {.held = event.down, .began = event.down, .ended = press.held && !event.down};
     return true;
 }

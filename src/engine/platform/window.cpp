@@ -156,7 +156,8 @@ Window::News Window::poll(Input& input) {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: postFinger(input, fingers_, event.tfinger); break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) toggleFullScreen();
+                if (event.key.repeat != 0) break;  // A held key goes down once.
+                if (event.key.keysym.sym == SDLK_F11) toggleFullScreen();
                 [[fallthrough]];
             case SDL_KEYUP:
                 input.post(KeyEvent{keyName(event.key.keysym.sym), event.type == SDL_KEYDOWN});
