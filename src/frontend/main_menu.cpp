@@ -35,6 +35,12 @@ void MainMenuUIController::onStart() {
     input().multiTouch = false;
 }
 
+void MainMenuUIController::onFrame() {
+    timer -= 2 * deltaTime();
+    // Videos and legend days pay while the menu is open.
+    Coins->setValue(static_cast<float>(Wallet(profile).coins()));
+}
+
 void MainMenuUIController::showProfile() {
     FriendsCount->text = std::to_string(store().get(keys::TotalFriends));
     PopularityLabel->text = std::to_string(store().get(keys::Popularity));

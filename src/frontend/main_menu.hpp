@@ -62,7 +62,7 @@ public:
     void onStart() override;
 
 private:
-    void onFrame() override { timer -= 2 * deltaTime(); }
+    void onFrame() override;
     void showProfile();
     void showPopup(std::string_view message, bool isOffer);
     void ShowAd();

@@ -10,6 +10,11 @@ inline constexpr int kTournamentFee = 100;
 inline constexpr int kFullRack = 15;
 inline constexpr int kShortRack = 6;
 
+/// Of cue power 1 to 3, in the booster shop and on the option screens.
+constexpr int cuePowerPrice(int power) {
+    return 1000 * power;
+}
+
 /// The values of the key AUTOBREAK.
 enum class Breaker { Player, InTurnWithComputer, InTurnWithSecondPlayer };
 

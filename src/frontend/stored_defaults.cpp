@@ -1,6 +1,8 @@
 #include "frontend/stored_defaults.hpp"
 
 #include "engine/platform/calendar.hpp"
+#include "frontend/countdown.hpp"
+#include "frontend/shop/shelf.hpp"
 #include "shared/achievements.hpp"
 #include "shared/game.hpp"
 
@@ -10,10 +12,8 @@ namespace {
 using namespace keys;
 
 constexpr int kFirstCoins = 200;
-constexpr int kDaySeconds = 86400;
 constexpr float kChallengeSeconds = 60;
 constexpr int kPaidCueLevels = 3;
-constexpr int kFunCues = 5;
 constexpr int kFlagItems = 52;
 
 void writeBeginner(int profile) {
@@ -57,7 +57,7 @@ void resetProfile(int profile) {
     store().zero(FunCueTextures[profile], CueTextures[profile], CueBallTextures[profile],
                  isAchShown[profile]);
     clearItems(IsCueUnlocked, profile, kPaidCueLevels);
-    clearItems(FunCueUnlockTex, profile, kFunCues);
+    clearItems(FunCueUnlockTex, profile, kFunCueCount);
     clearItems(CueUnlockTex, profile, kFlagItems);
     clearItems(CueBallUnlockTex, profile, kFlagItems);
     clearItems(Ach, profile, kAchievementCount);

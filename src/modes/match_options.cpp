@@ -51,7 +51,7 @@ void PaidMatchOptions::chooseCue(int power) {
 
 void PaidMatchOptions::showPrice() {
     click();
-    const int reqCoins = priceOf(index);
+    const int reqCoins = cuePowerPrice(index);
     const bool canPay = Wallet(profile).canAfford(reqCoins);
     CoinsText->text =
         canPay ? fmt::format("Are you sure you want to purchase this item for {} Coins?", reqCoins)
@@ -61,7 +61,7 @@ void PaidMatchOptions::showPrice() {
 }
 
 void PaidMatchOptions::OnBuyClick() {
-    if (!owns(index) && !Wallet(profile).trySpend(priceOf(index))) return showPrice();
+    if (!owns(index) && !Wallet(profile).trySpend(cuePowerPrice(index))) return showPrice();
     store().set(keys::IsCueUnlocked[profile][index], 1);
     chooseCue(index);
     showLocks();

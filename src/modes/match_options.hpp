@@ -51,8 +51,6 @@ private:
 /// Options among which the stronger cues must be bought.
 class PaidMatchOptions : public MatchOptions {
 public:
-    static constexpr int priceOf(int power) { return 1000 * power; }
-
     std::vector<Ref<Object>> LockIcon;  ///< Of cue levels 2 to 4.
     Ref<Object> PopUp;
     Ref<Text> CoinsText;

@@ -17,6 +17,7 @@ namespace snooker {
 
 class Ball;
 class CueBall;
+class DailyTimerCount;
 class GameManager;
 class GUIManager;
 class InputHandler;
@@ -69,6 +70,7 @@ public:
     Ref<Object> LevelUp;
     Ref<Text> LevelUpText;
     Ref<Object> RateUsMessage;
+    Ref<DailyTimerCount> DTC;
     Ref<Object> NoPageNotice;  ///< Says that a link has no address.
 
     // The end of a tournament round.

@@ -2,6 +2,7 @@
 #include "rules/match_flow.hpp"
 
 #include "engine/ui/text.hpp"
+#include "frontend/rate_reminder.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_state.hpp"
 #include "shared/pages.hpp"
@@ -91,6 +92,7 @@ void GameDefination::OnRateNowClick() {
 }
 
 void GameDefination::OnLaterClick() {
+    DTC->OnLaterClickTime();
     store().set(keys::NumberOfTimesGO, 0);
     RateUsMessage->setActive(false);
 }

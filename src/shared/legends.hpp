@@ -43,6 +43,12 @@ inline constexpr std::array<LegendScenario, 3> kLegendScenarios{{
 /// The scenario that asks for a maximum break against the clock.
 inline constexpr int kMaximumBreakLevel = 2;
 
+/// The first scenario is always open, and legend days open the others.
+inline bool isLegendLocked(int level) {
+    return (level == 2 && !engine::isOn(keys::IsLegendUnlocked)) ||
+           (level == 3 && !engine::isOn(keys::IsLegendUnlocked2));
+}
+
 /// The scenario that is being played; null in any other match.
 inline const LegendScenario* runningLegend() {
     const int level = engine::store().get(keys::CurrentMatchLevel);

@@ -86,7 +86,7 @@ void CueBall::setRandomPosition() {
 }
 
 void CueBall::StartGame() {
-    if (MenuCam) MenuCam->send("Deactivate");
+    MenuCam->send("Deactivate");
     Restart();
     TurnRenderingOn();
     WhiteReset();
@@ -102,10 +102,8 @@ void CueBall::Restart() {
 
 void CueBall::EndGame() {
     Restart();
-    if (MenuCam) {
-        MenuCam->setActive(true);
-        MenuCam->send("fadeIn");
-    }
+    MenuCam->setActive(true);
+    MenuCam->send("fadeIn");
     IsEnable = false;
 }
 

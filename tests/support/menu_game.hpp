@@ -1,6 +1,7 @@
 // The game as a player finds it who has a profile and has been to the menus before.
 #pragma once
 
+#include "frontend/countdown.hpp"
 #include "frontend/landing_panel.hpp"
 #include "frontend/stored_defaults.hpp"
 #include "shared/scenes.hpp"
@@ -25,6 +26,17 @@ public:
         store().set(keys::ProfileName, "Ann");
         store().set(keys::ProfileName[0], "Ann");
         store().set(keys::TotalCoins[1], coins);
+        // She has had the legends' gift, and has put the rate-us reminder off.
+        for (const IntKey& key : {keys::isFirstLegend, keys::LegendDay, keys::RateBonusReceived})
+            store().set(key, 1);
+        store().set(keys::Ratetime, 2 * kDaySeconds);
+    }
+
+    /// Quits, and stands in the first scene again that much later, past the landing panel.
+    void comeBackAfter(std::int64_t seconds) {
+        restart(seconds);
+        LoadMain::HasShown = true;
+        wait(0.5);
     }
 
     /// Presses these buttons one after another, each once it is there.

@@ -1,5 +1,6 @@
 #include "content/art/ball_model.hpp"
 
+#include "content/art/ball_skins.hpp"
 #include "content/art/club_light.hpp"
 #include "content/art/surfaces.hpp"
 #include "content/art/table_model.hpp"
@@ -22,27 +23,12 @@ Mesh ballMesh() {
     });
 }
 
-/// The share of a point of the skin that lies within `size` radians of one of the six poles.
-float poleMark(Vec2 uv, float size) {
-    const float ring = std::sin(uv.y * kPi);
-    const Vec3 point = glm::abs(Vec3(ring * std::sin(uv.x * 2 * kPi), std::cos(uv.y * kPi),
-                                     ring * std::cos(uv.x * 2 * kPi)));
-    const float angle = std::acos(std::min(std::max({point.x, point.y, point.z}), 1.0F));
-    return 1 - glm::smoothstep(size - 0.015F, size + 0.015F, angle);
-}
-
 /// A faint cloudiness in the resin: all that shows a plain ball turning.
 Texture resin() {
     return tile("resin", 128, 64, [](Vec2 uv) {
         const float cloud = tileNoise(uv, 7, 4) + 0.5F * tileNoise(uv, 18, 9);
         const float awayFromPoles = std::sin(uv.y * kPi);
         return shaded(colors::White, 0.93F + 0.05F * cloud * awayFromPoles);
-    });
-}
-
-Texture spottedSkin() {
-    return tile("cue ball", 512, 256, [](Vec2 uv) {
-        return lerp(Color::hex(0xF7F3E6), Color::hex(0xC8202A), poleMark(uv, 0.13F));
     });
 }
 
@@ -116,7 +102,7 @@ MeshRenderer& dressBall(Object& ball, int number) {
 }
 
 MeshRenderer& dressCueBall(Object& ball) {
-    return dress(ball, colors::White, spottedSkin());
+    return dress(ball, colors::White, clubBall().texture);
 }
 
 Template ballShadow() {

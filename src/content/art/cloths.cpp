@@ -1,6 +1,5 @@
 #include "content/art/cloths.hpp"
 
-#include "content/art/ball_model.hpp"
 #include "content/art/surfaces.hpp"
 #include "content/art/table_layout.hpp"
 
@@ -43,10 +42,11 @@ std::string svgPlate(float margin, float rounding, std::string_view fill) {
                        -half.y, 2 * half.x, 2 * half.y, rounding, fill);
 }
 
-std::string svgBalls() {
-    constexpr float kRadius = 0.8F;  // Larger than life, to be seen on a tile.
+constexpr float kRadius = 0.8F;  // Of a ball: larger than life, to be seen on a tile.
+
+std::string svgBalls(const std::vector<BallPlace>& balls) {
     std::string svg;
-    for (const BallPlace& ball : ballsSetUp(kRadius)) {
+    for (const BallPlace& ball : balls) {
         const Color color = ball.number == 0 ? colors::White : ballColor(ball.number);
         svg += svgDisc(ball.spot + Vec3(0.2F, 0, -0.25F), kRadius, R"(fill-opacity="0.35")");
         svg += svgDisc(ball.spot, kRadius, fmt::format(R"(fill="{}")", css(color)));
@@ -55,7 +55,7 @@ std::string svgBalls() {
     return svg;
 }
 
-std::string svgTable(Color dye) {
+std::string svgTable(Color dye, const std::vector<BallPlace>& balls) {
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-32 -18 64 36" width="64" height="36">)"
         R"(<radialGradient id="c" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="33">)"
@@ -72,7 +72,7 @@ std::string svgTable(Color dye) {
         svg += svgDisc(pocket.center, pocket.radius + 0.35F,
                        R"(fill="#070606" stroke="#c9a552" stroke-width="0.35")");
     }
-    return svg + svgBalls() + "</svg>";
+    return svg + svgBalls(balls) + "</svg>";
 }
 
 }  // namespace
@@ -97,7 +97,11 @@ std::vector<Texture> clothTextures() {
 
 Texture clothPreview(int table) {
     return Texture::named(fmt::format("cloth preview {}", table),
-                          [table] { return Bitmap::fromSvg(svgTable(dyeOf(table)), 448, 252); });
+                          [table] { return Bitmap::fromSvg(svgTable(dyeOf(table), ballsSetUp(kRadius)), 448, 252); });
+}
+
+Texture positionPreview(const std::vector<BallPlace>& balls) {
+    return Texture([balls] { return Bitmap::fromSvg(svgTable(dyeOf(1), balls), 960, 540); });
 }
 
 }  // namespace snooker::art

@@ -1,6 +1,7 @@
 // The cloths of the nine tables, numbered from 1.
 #pragma once
 
+#include "content/art/ball_model.hpp"
 #include "engine/render/texture.hpp"
 #include "shared/game.hpp"
 
@@ -17,5 +18,7 @@ Texture clothTexture(int table);
 std::vector<Texture> clothTextures();
 /// The table from above, 16:9 with clear corners, for a menu.
 Texture clothPreview(int table);
+/// The first table in the same way, larger, with the balls at those places.
+Texture positionPreview(const std::vector<BallPlace>& balls);
 
 }  // namespace snooker::art

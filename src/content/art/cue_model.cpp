@@ -7,12 +7,8 @@
 namespace snooker::art {
 namespace {
 
-constexpr float kWrapStart = kCueLength * 0.6F;
-constexpr float kTipRadius = 0.095F;
-constexpr float kButtRadius = 0.28F;
-
 float radiusAt(float x) {
-    return lerp(kTipRadius, kButtRadius, x / kCueLength);
+    return lerp(kCueTipRadius, kCueButtRadius, x / kCueLength);
 }
 
 /// A length of the cue, from a profile of (radius, distance from the tip).
@@ -22,7 +18,7 @@ MeshData turned(std::vector<Vec2> profile, Color color) {
     MeshData part =
         shapes::lathe(profile, 16).turn(angleAxis(90, kRight) * angleAxis(90, kForward));
     for (Vertex& vertex : part.vertices) {
-        vertex.uv = {(vertex.position.x - kWrapStart) / (kCueLength - kWrapStart), 1 - vertex.uv.x};
+        vertex.uv = {(vertex.position.x - kCueWrapStart) / (kCueLength - kCueWrapStart), 1 - vertex.uv.x};
     }
     return part.tint(color);
 }
@@ -41,10 +37,10 @@ MeshData cueMesh() {
     constexpr float kBumper = kCueLength - 0.12F;
 
     MeshData cue =
-        turned({{0, 0}, {0.06F, 0.015F}, {kTipRadius, 0.05F}, {kTipRadius, kFerrule}}, kChalk);
+        turned({{0, 0}, {0.06F, 0.015F}, {kCueTipRadius, 0.05F}, {kCueTipRadius, kFerrule}}, kChalk);
     cue.append(sleeve(kFerrule, kShaft, kBrass)).append(sleeve(kShaft, kBumper, colors::White));
     return cue.append(turned(
-        {{kButtRadius, kBumper}, {kButtRadius - 0.06F, kCueLength}, {0, kCueLength}}, kRubber));
+        {{kCueButtRadius, kBumper}, {kCueButtRadius - 0.06F, kCueLength}, {0, kCueLength}}, kRubber));
 }
 
 /// Four points of ebony run up into the ash, and four of rosewood, edged with maple, into those.
@@ -58,10 +54,6 @@ Color spliceAt(Vec2 uv) {
     color = lerp(color, Color::hex(0xE3C68E), splice(0.56F, 0.24F, 0));
     color = lerp(color, shaded(Color::hex(0x7A2E1A), grain), splice(0.585F, 0.24F, 0));
     return uv.x > 0.955F && uv.x < 0.97F ? Color::hex(0xD9B45B) : color;
-}
-
-Texture splicedButt() {
-    return Texture::named("spliced butt", [] { return Bitmap::paint(512, 96, spliceAt); });
 }
 
 Texture shadowShape() {
@@ -106,6 +98,10 @@ private:
 };
 
 }  // namespace
+
+Texture splicedButt() {
+    return Texture::named("spliced butt", [] { return Bitmap::paint(512, 96, spliceAt); });
+}
 
 MeshRenderer& dressCue(Object& stick) {
     Material material = polished(colors::White, splicedButt(), {.gloss = 0.6F, .blur = 0.3F});

@@ -7,6 +7,12 @@
 namespace snooker::art {
 
 inline constexpr float kCueLength = 22;
+inline constexpr float kCueWrapStart = kCueLength * 0.6F;
+inline constexpr float kCueTipRadius = 0.095F;
+inline constexpr float kCueButtRadius = 0.28F;
+
+/// The wrap of the club's own cue.
+Texture splicedButt();
 
 /// Gives the object a cue with its tip at the origin and its butt toward +x, and a shadow on the
 /// bed that shows while the returned renderer does.

@@ -85,19 +85,19 @@ Object& chosenMark(Object& parent) {
     return shape(parent, "Chosen", kOutline.bordered(theme::Accent, 2)).object();
 }
 
+Object& priceTag(Object& parent, int price, const Placement& where) {
+    Object& tag = shape(parent, "Price", theme::PanelLook.rounded(kRound), where).object();
+    coin(tag, at::left({8, 0}, {18, 18}));
+    label(tag, "Amount", std::to_string(price),
+          theme::Body.weighted(FontWeight::Bold).centered().shrinking(11), at::fill({26, 0, 8, 0}));
+    return tag;
+}
+
 Object& lockCover(Object& parent, int price) {
     Object& cover =
         shape(parent, "Lock", {.fill = {0, 0, 0, 0.55F}, .radius = theme::kCorner - 4}).object();
     icon(cover, icons::Lock, 36, theme::Ink, at::center({0, price > 0 ? 20 : 0}, {48, 48}));
-    if (price > 0) {
-        Object& tag =
-            shape(cover, "Price", theme::PanelLook.rounded(kRound), at::center({0, -22}, {96, 32}))
-                .object();
-        coin(tag, at::left({8, 0}, {18, 18}));
-        label(tag, "Amount", std::to_string(price),
-              theme::Body.weighted(FontWeight::Bold).centered().shrinking(11),
-              at::fill({26, 0, 8, 0}));
-    }
+    if (price > 0) priceTag(cover, price, at::center({0, -22}, {96, 32}));
     return cover;
 }
 

@@ -41,6 +41,8 @@ struct Tile {
 Tile tile(Object& grid, std::string title, Handlers onClick);
 /// An accent outline round a tile or a row.
 Object& chosenMark(Object& parent);
+/// A coin and an amount on a small plate, 96 x 32 at best.
+Object& priceTag(Object& parent, int price, const Placement& where);
 /// Dims its parent and shows a padlock, with a price in coins if that is above 0.
 Object& lockCover(Object& parent, int price = 0);
 

@@ -1,5 +1,6 @@
 #include "content/scenes/menus/menu_scenes.hpp"
 
+#include "content/scenes/menus/daily_panels.hpp"
 #include "content/scenes/online/adverts.hpp"
 #include "content/scenes/online/landing.hpp"
 #include "content/widgets/page.hpp"
@@ -141,7 +142,13 @@ void buildMainMenu(Scene& scene) {
     addLandingPanel(root, screen, *menu.PopularityLabel->object().parent());
     addPopups(root, menu);
     menu.Ads = adverts::addInterstitials(root);
-    menu.Ad = adverts::addVideo(root, menu.CoinsCount.get()).object();
+    RewardedVideoButton& video = adverts::addVideo(root, menu.CoinsCount.get());
+    menu.Ad = video.object();
+
+    Object& daily = row(screen, "Daily", at::topRight({kMargin, 108}, {320, 80}), 10, Align::End);
+    addMailbox(root, screen, daily);
+    addCalendar(root, screen, daily);
+    addLegendPanel(root, screen, video);
 }
 
 }  // namespace snooker

@@ -24,6 +24,7 @@ void addMenuScenes(SceneList& list) {
             {PracticeOptionsMenu, buildPracticeOptionsMenu},
             {SelectionMenu, buildSelectionMenu},
             {TournamentMenu, buildTournamentMenu},
+            {LegendMenu, buildLegendMenu},
             {"MultiplayerOptions", buildSteppedOptions, {}, "An older panel of match options"},
             {"FirstTimePanels",
              buildFirstTimePanels,

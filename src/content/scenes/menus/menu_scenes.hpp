@@ -26,5 +26,6 @@ void buildPracticeOptionsMenu(Scene& scene);
 void buildSteppedOptions(Scene& scene);
 void buildSelectionMenu(Scene& scene);
 void buildTournamentMenu(Scene& scene);
+void buildLegendMenu(Scene& scene);
 
 }  // namespace snooker

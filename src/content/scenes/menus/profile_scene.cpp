@@ -5,6 +5,7 @@
 #include "frontend/flags.hpp"
 #include "frontend/profile_manager.hpp"
 #include "frontend/profile_menu.hpp"
+#include "frontend/shop/list_marker.hpp"
 
 namespace snooker {
 namespace {
@@ -85,6 +86,8 @@ void addFlagGrid(const Page& page, Menu& menu) {
         Object& tile =
             blankButton(grid.items, HANDLER(menu, FlagSelect, number), theme::RaisedLook, {})
                 .object();
+        tile.name = fmt::format("Flag{}", number);
+        tile.add<DisableFlag>();
         flag(tile, "Flag", at::top({0, 12}, {76, 54})).texture = flagOf(number);
         label(tile, "Label", std::string(country(number).name),
               theme::Body.sized(13).centered().shrinking(11), at::bottomBand(24, {6, 0, 6, 7}));

@@ -1,5 +1,6 @@
 // The popups that follow a frame: its result, a level, a tournament round, a trophy, a legend.
 #include "content/scenes/table/display_kit.hpp"
+#include "frontend/rate_reminder.hpp"
 #include "rules/match_rules.hpp"
 #include "shared/pages.hpp"
 
@@ -156,6 +157,12 @@ void addRateUs(const Site& site) {
     rate.button({"Later", HANDLER(flow, OnLaterClick)});
     rate.button({"Rate now", HANDLER(flow, OnRateNowClick), Kind::Accent});
     flow.RateUsMessage = rate.root;
+    flow.DTC = flow.object().add<DailyTimerCount>();
+    if (site.isPractice) {
+        flow.GameOverPopup->add<PracticeGameOverCount>().RatusPopup = rate.root;
+    } else {
+        flow.GameOverPopup->add<GameOverActive>().RatusPopup = rate.root;
+    }
     flow.NoPageNotice = notice(site.canvas, std::string(kNoPageNotice));
 }
 

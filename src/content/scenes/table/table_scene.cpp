@@ -1,18 +1,25 @@
 #include "content/scenes/table/table_scene.hpp"
 
+#include "content/art/ball_skins.hpp"
 #include "content/art/cloths.hpp"
 #include "content/art/club_room.hpp"
+#include "content/art/cue_wraps.hpp"
 #include "content/art/table_model.hpp"
 #include "content/scenes/table/display.hpp"
 #include "content/scenes/table/table_kit.hpp"
+#include "engine/platform/assets.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "frontend/menu_camera.hpp"
+#include "frontend/shop/cosmetics.hpp"
+#include "modes/legend_layout.hpp"
 #include "rules/foul_judge.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_flow.hpp"
 #include "shared/scenes.hpp"
 #include "table/aiming_guide.hpp"
 #include "table/cue_ball.hpp"
+#include "table/cue_stick.hpp"
 #include "table/event_bus.hpp"
 #include "table/guide_lines.hpp"
 #include "table/spin_control.hpp"
@@ -28,6 +35,21 @@ Object& addManager(Scene& scene) {
     manager.add<FoulManager>();
     manager.add<GUIManager>();
     return manager;
+}
+
+void addCosmetics(const TableParts& parts) {
+    auto& cue = parts.cueStick->object().add<CueTexture>();
+    cue.CueText = art::texturesOf(art::flagCues());
+    cue.FunCueText = art::texturesOf(art::funCues());
+    parts.cueBall->object().add<CueBallTexture>().CueText = art::texturesOf(art::ballSkins());
+}
+
+void addLegendLayout(Scene& scene, const TableParts& parts) {
+    auto& layout = scene.add("LevelManager").add<LevelManager>();
+    layout.GameAsset = readAsset(kLegendLayoutAsset);
+    layout.Balls = parts.balls;
+    layout.Balls.emplace_back(parts.cueBall->object());
+    layout.hasGameStarted = [flow = parts.cueBall->gameDef] { return flow->IsGameStarted(); };
 }
 
 void connect(const TableParts& parts, const DisplayParts& display) {
@@ -77,6 +99,9 @@ TableScene buildTableScene(Scene& scene) {
     table::addRestMark(parts, *display.powerSlider);
     table::addSpinControl(parts, display);
     connect(parts, display);
+    addCosmetics(parts);
+    addLegendLayout(scene, parts);
+    parts.cueBall->MenuCam = scene.add("MenuCamera").add<MenuCamera>().object();
     return {parts, display};
 }
 

@@ -1,0 +1,64 @@
+#include "frontend/menu_camera.hpp"
+
+#include "engine/physics/physics.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/animator.hpp"
+#include "shared/scenes.hpp"
+
+namespace snooker {
+namespace {
+
+constexpr float kFadeSeconds = 0.2F;
+constexpr float kPointerReach = 100;
+
+}  // namespace
+
+const MessageTable& MenuCamera::messages() const {
+    static const MessageTable table{{"Deactivate", &MenuCamera::Deactivate},
+                                    {"fadeIn", &MenuCamera::fadeIn},
+                                    {"fadeOut", &MenuCamera::fadeOut},
+                                    {"Credits", &MenuCamera::Credits}};
+    return table;
+}
+
+Routine MenuCamera::fadeOut() {
+    FadeOutText->send("FadeIn");
+    co_await seconds(kFadeSeconds);
+    Deactivate();
+}
+
+void MenuCamera::Credits() {
+    object().get<Animator>().crossFade(kCreditsClip, kFadeSeconds);
+}
+
+bool SceneButton::liesUnder(Vec2 screenPoint) const {
+    if (!MenuCamera->isActiveInHierarchy()) return false;
+    const auto hit =
+        rayCast(MenuCamera->get<Camera>().screenPointToRay(screenPoint), kPointerReach);
+    return hit && hit->object().name == object().name;
+}
+
+bool SceneButton::isPointedAt() const {
+    return liesUnder(input().pointerPosition());
+}
+
+void CreditButton::onFrame() {
+    const std::vector<Touch>& touches = input().touches();
+    if (!touches.empty() && liesUnder(touches.front().position)) MenuCamera->send("Credits");
+}
+
+void StartButton::onFrame() {
+    if (!isPointedAt()) return;
+    MenuCamera->send("fadeOut");
+    logInfo("fade out");
+    object().setActive(false);
+}
+
+void StartGame::onFrame() {
+    if (!isPointedAt()) return;
+    MenuCamera->send("fadeOut");
+    loadScene(scenes::GamePlay);
+}
+
+}  // namespace snooker

@@ -1,0 +1,24 @@
+#include "frontend/shop/shop_menus.hpp"
+
+#include "engine/platform/network.hpp"
+
+namespace snooker {
+namespace {
+
+constexpr float kNoticeSeconds = 1.5F;
+
+}  // namespace
+
+Routine ShopMenuUIController::OnFreeCoinsClick() {
+    if (isOnline()) co_return Ad->send("ShowVideo");
+    Popup->setActive(true);
+    co_await seconds(kNoticeSeconds);
+    Popup->setActive(false);
+}
+
+void CustomObjectMenuUIController::OnRoomSelectClick() {
+    click();
+    switchTo(scenes::RoomSelectMenu);
+}
+
+}  // namespace snooker
