@@ -26,7 +26,9 @@ protected:
     static std::string days() {
         std::string marks;
         for (int day = 1; day <= 8; ++day) {
-            marks += isOn(keys::BonusCollected[day]) ? 'c' : isOn(keys::BonusMissed[day]) ? 'x' : '.';
+            marks += isOn(keys::BonusCollected[day]) ? 'c'
+                     : isOn(keys::BonusMissed[day])  ? 'x'
+                                                     : '.';
         }
         return marks;
     }
@@ -72,14 +74,16 @@ TEST_F(DailyBonus, ACountdownThatEndsInViewOffersTheDayAndKeepsItOnOffer) {
 
 TEST(Countdown, ABadStoredTimeCountsAsNowAndNoTimeShowsAsNegative) {
     MenuGame game(scenes::MainMenu);
-    for (const std::string& stored : {std::string("3/9/24 17:05"), formatTimestamp(calendar().now() + 99 * kHour)}) {
+    for (const std::string& stored :
+         {std::string("3/9/24 17:05"), formatTimestamp(calendar().now() + 99 * kHour)}) {
         store().set(keys::sysString, stored);
         Countdown countdown(keys::time, keys::sysString);
         EXPECT_EQ(countdown.open(), 0);
         EXPECT_EQ(countdown.secondsLeft(), kDaySeconds);
     }
     Text hours, minutes, seconds;
-    for (const auto& [left, shown] : {std::pair{86400.0, "240000"}, {3725.9, "010205"}, {-70.0, "000000"}}) {
+    for (const auto& [left, shown] :
+         {std::pair{86400.0, "240000"}, {3725.9, "010205"}, {-70.0, "000000"}}) {
         CountdownLabels{hours, minutes, seconds}.show(left);
         EXPECT_EQ(hours.text + minutes.text + seconds.text, shown);
     }

@@ -35,7 +35,8 @@ TEST_F(MenuObjects, CreditsNeedATouchAndStartOnlyThePointer) {
 }
 
 TEST_F(MenuObjects, TheShowcaseShowsOneBallAtATime) {
-    const std::string balls[] = {"Main ball", "Demonstration 1", "Demonstration 2", "Demonstration 3"};
+    const std::string balls[] = {"Main ball", "Demonstration 1", "Demonstration 2",
+                                 "Demonstration 3"};
     game.wait(1);
     for (const int shown : {0, 0, 1, 2, 3, 0}) {
         for (const std::string& ball : balls) {

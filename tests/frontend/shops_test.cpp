@@ -20,7 +20,11 @@ struct Good {
 
 const Good kGoods[] = {
     {scenes::FlagCuesMenu, "CurrentFlage", 52, 500, {{"CueUnlockTex152", 1}, {"CueTextures1", 52}}},
-    {scenes::CueBallsMenu, "CurrentFlag", 50, 500, {{"CueBallUnlockTex150", 1}, {"CueBallTextures1", 50}}},
+    {scenes::CueBallsMenu,
+     "CurrentFlag",
+     50,
+     500,
+     {{"CueBallUnlockTex150", 1}, {"CueBallTextures1", 50}}},
     {scenes::FunCuesMenu, "FunCue", 5, 500, {{"FunCueUnlockTex15", 1}, {"FunCueTextures1", 5}}},
     {scenes::RoomSelectMenu, "RoomSelect", 3, 1000, {{"RoomUnlockTex3", 1}, {"CurrentRoom", 3}}},
     {scenes::BoosterMenu, "OnPowerUp1Click", {}, 1000, {{"IsCueUnlocked11", 1}, {"CuePowerUp", 1}}},
@@ -68,8 +72,9 @@ TEST(Shops, WhatIsBoughtThroughTheMenusIsWornOnTheTable) {
     const auto worn = [&] {
         game.load(scenes::GamePlay);
         game.frames(2);
-        const std::pair textures{findComponent<Cue>()->object().get<Visual>().material.mainTexture(),
-                                 game.object(kCueBallName).get<Visual>().material.mainTexture()};
+        const std::pair textures{
+            findComponent<Cue>()->object().get<Visual>().material.mainTexture(),
+            game.object(kCueBallName).get<Visual>().material.mainTexture()};
         game.load(scenes::MenuRoom);
         return textures;
     };
@@ -151,7 +156,9 @@ TEST(Shops, NoTwoItemsOfAListLookAlike) {
     constexpr int kStride = 23;
     constexpr double kLeastMeanDifference = 2;  // Of 255, over the whole tile.
     const std::pair<std::vector<art::CosmeticArt>, int> lists[] = {
-        {art::flagCues(), kFlagCueCount}, {art::funCues(), kFunCueCount}, {art::ballSkins(), kBallSkinCount}};
+        {art::flagCues(), kFlagCueCount},
+        {art::funCues(), kFunCueCount},
+        {art::ballSkins(), kBallSkinCount}};
     for (const auto& [items, count] : lists) {
         ASSERT_EQ(std::ssize(items), count);
         std::vector<Bitmap> tiles;
@@ -164,7 +171,8 @@ TEST(Shops, NoTwoItemsOfAListLookAlike) {
                     const Pixel b = tiles[other].pixels()[i];
                     sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
                 }
-                EXPECT_GT(sum * kStride / static_cast<double>(tile.pixels().size()), kLeastMeanDifference)
+                EXPECT_GT(sum * kStride / static_cast<double>(tile.pixels().size()),
+                          kLeastMeanDifference)
                     << item.name << " and " << items[other].name;
             }
             tiles.push_back(tile);

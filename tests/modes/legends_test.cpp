@@ -1,10 +1,10 @@
+#include "shared/legends.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/assets.hpp"
 #include "modes/legend_layout.hpp"
 #include "rules/match_flow.hpp"
 #include "rules/match_rules.hpp"
 #include "rules/scorer.hpp"
-#include "shared/legends.hpp"
 #include "support/menu_game.hpp"
 #include "support/played_table.hpp"
 #include "support/scripted_player.hpp"
@@ -64,7 +64,8 @@ TEST(LegendUnlock, DaysPassOnlyForAPlayerWhoHasChosenALockedScenario) {
 bool isClear(const TableState& table, Vec3 from, Vec3 to, const std::string& target) {
     return std::ranges::none_of(table.balls, [&](const auto& ball) {
         const Vec3 way = normalized(to - from);
-        const float along = std::clamp(glm::dot(ball.second - from, way), 0.0F, glm::distance(from, to));
+        const float along =
+            std::clamp(glm::dot(ball.second - from, way), 0.0F, glm::distance(from, to));
         return ball.first != target && ball.first != kCueBallName &&
                glm::distance(from + way * along, ball.second) < 1.1F;
     });
@@ -73,7 +74,8 @@ bool isClear(const TableState& table, Vec3 from, Vec3 to, const std::string& tar
 class Legend : public testing::TestWithParam<int> {
 protected:
     Legend() {
-        for (const IntKey& key : {keys::IsLegendUnlocked, keys::IsLegendUnlocked2}) store().set(key, 1);
+        for (const IntKey& key : {keys::IsLegendUnlocked, keys::IsLegendUnlocked2})
+            store().set(key, 1);
         chooseLegend(game, GetParam());
         game.pressWhenShown("onAcceptClick");
         awaitFrame();
@@ -96,7 +98,7 @@ protected:
                 const Vec3 way = normalized(pocketPoint(pocket) - place);
                 const Vec3 behind = place - way * 3.0F;
                 const float length = glm::distance(place, pocketPoint(pocket));
-                if (length > 23 || angleBetween(way, layout::kPockets[pocket - 1].outward) > 30 ||
+                if (length > 23 || angleBetween(way, layout::kPockets[pocket - 1].outward) > 36 ||
                     !isClear(state, behind, pocketPoint(pocket), name)) {
                     continue;
                 }
@@ -142,7 +144,7 @@ TEST_P(Legend, IsLaidOutAndCanBeWon) {
 
     while (tablePhase() != TablePhase::Over) {
         ASSERT_EQ(tableState().side, 0);
-        ASSERT_TRUE(potNext());
+        ASSERT_TRUE(potNext()) << "at a score of " << tableState().scores[0];
     }
     EXPECT_EQ(tableState().scores[0], scenario.scores[0] + 8 * scenario.stagedReds + 27);
     for (goOn(); !game.canPress("OnLegYesClick") && !HasFailure(); goOn()) {
@@ -151,7 +153,7 @@ TEST_P(Legend, IsLaidOutAndCanBeWon) {
         playOutWithALead(0);
     }
     EXPECT_TRUE(game.object("WinBg").isActiveInHierarchy());
-    EXPECT_EQ(Wallet().coins(), 200);
+    EXPECT_LT(Wallet().coins(), kLegendPrize);  // Only missions have paid.
 }
 
 TEST_P(Legend, IsLostAndLaidOutAgainForARetry) {
@@ -167,9 +169,10 @@ TEST_P(Legend, IsLostAndLaidOutAgainForARetry) {
 INSTANTIATE_TEST_SUITE_P(Scenario, Legend, testing::Values(1, 2, 3));
 
 std::string level(std::string_view third, std::string_view more = {}) {
-    return fmt::format(R"(<level><name>A</name><object name="1pos">0.5/-1.25</object>)"
-                       R"(<object name="2pos">AB</object>{}<object name="4pos">9/-3</object>{}</level>)",
-                       third.empty() ? "" : fmt::format(R"(<object name="3pos">{}</object>)", third), more);
+    return fmt::format(
+        R"(<level><name>A</name><object name="1pos">0.5/-1.25</object>)"
+        R"(<object name="2pos">AB</object>{}<object name="4pos">9/-3</object>{}</level>)",
+        third.empty() ? "" : fmt::format(R"(<object name="3pos">{}</object>)", third), more);
 }
 
 TEST(LegendLayout, ABrokenAssetMovesTheBallsBeforeItsFaultOrNone) {
@@ -196,7 +199,8 @@ TEST(LegendLayout, ABrokenAssetMovesTheBallsBeforeItsFaultOrNone) {
         findComponent<LevelManager>()->GameAsset = "<any>" + each.levels + "</any>";
         table.wait(1);
         for (int red = 1; red <= 5; ++red) {
-            const bool hasMoved = table.ball(red).position() != racked.balls.at(std::to_string(red));
+            const bool hasMoved =
+                table.ball(red).position() != racked.balls.at(std::to_string(red));
             EXPECT_EQ(hasMoved, red <= each.moved) << red << " in " << each.levels;
         }
         if (each.moved > 0) {

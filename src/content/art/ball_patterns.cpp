@@ -75,12 +75,14 @@ float hoops(Vec3 p) {
 
 float segments(Vec3 p) {
     const Vec3 tilted{p.x, 0.7F * (p.y + p.z), 0.7F * (p.z - p.y)};
-    return alternating(longitude(tilted) * 4, 0.55F, 0.04F) * above(0.96F - std::abs(tilted.y), 0.01F);
+    return alternating(longitude(tilted) * 4, 0.55F, 0.04F) *
+           above(0.96F - std::abs(tilted.y), 0.01F);
 }
 
 float checks(Vec3 p) {
     const float squares = std::sin(longitude(p) * 12 * kPi) * std::sin(std::asin(p.y) * 6);
-    return above(squares, 0.12F) - above(std::abs(p.y) - 0.866F, 0.01F) * (1 + above(squares, 0.12F));
+    return above(squares, 0.12F) -
+           above(std::abs(p.y) - 0.866F, 0.01F) * (1 + above(squares, 0.12F));
 }
 
 float dots(Vec3 p) {
@@ -115,7 +117,8 @@ float heart(Vec3 p) {
 float eye(Vec3 p) {
     const float radius = fromMiddle(p);
     const float streaks = 0.3F * zigzag(bearing(p) * 22);
-    return std::min(above(0.6F - radius) * (1 + streaks + above(radius - 0.54F)) + above(0.27F - radius), 2.0F);
+    return std::min(
+        above(0.6F - radius) * (1 + streaks + above(radius - 0.54F)) + above(0.27F - radius), 2.0F);
 }
 
 float smile(Vec3 p) {
@@ -178,7 +181,8 @@ float grid(Vec3 p) {
 }
 
 float crescent(Vec3 p) {
-    const float moon = std::min(0.68F - fromMiddle(p), glm::distance(flat(p), Vec2(0.3F, 0.12F)) - 0.54F);
+    const float moon =
+        std::min(0.68F - fromMiddle(p), glm::distance(flat(p), Vec2(0.3F, 0.12F)) - 0.54F);
     const Vec2 spark = glm::sqrt(glm::abs(flat(p) - Vec2(0.34F, 0.14F)));
     return above(moon) - above(0.58F - spark.x - spark.y, 0.06F);
 }

@@ -96,8 +96,9 @@ std::vector<Texture> clothTextures() {
 }
 
 Texture clothPreview(int table) {
-    return Texture::named(fmt::format("cloth preview {}", table),
-                          [table] { return Bitmap::fromSvg(svgTable(dyeOf(table), ballsSetUp(kRadius)), 448, 252); });
+    return Texture::named(fmt::format("cloth preview {}", table), [table] {
+        return Bitmap::fromSvg(svgTable(dyeOf(table), ballsSetUp(kRadius)), 448, 252);
+    });
 }
 
 Texture positionPreview(const std::vector<BallPlace>& balls) {

@@ -18,7 +18,8 @@ MeshData turned(std::vector<Vec2> profile, Color color) {
     MeshData part =
         shapes::lathe(profile, 16).turn(angleAxis(90, kRight) * angleAxis(90, kForward));
     for (Vertex& vertex : part.vertices) {
-        vertex.uv = {(vertex.position.x - kCueWrapStart) / (kCueLength - kCueWrapStart), 1 - vertex.uv.x};
+        vertex.uv = {(vertex.position.x - kCueWrapStart) / (kCueLength - kCueWrapStart),
+                     1 - vertex.uv.x};
     }
     return part.tint(color);
 }
@@ -36,11 +37,12 @@ MeshData cueMesh() {
     constexpr float kShaft = 0.36F;
     constexpr float kBumper = kCueLength - 0.12F;
 
-    MeshData cue =
-        turned({{0, 0}, {0.06F, 0.015F}, {kCueTipRadius, 0.05F}, {kCueTipRadius, kFerrule}}, kChalk);
+    MeshData cue = turned(
+        {{0, 0}, {0.06F, 0.015F}, {kCueTipRadius, 0.05F}, {kCueTipRadius, kFerrule}}, kChalk);
     cue.append(sleeve(kFerrule, kShaft, kBrass)).append(sleeve(kShaft, kBumper, colors::White));
-    return cue.append(turned(
-        {{kCueButtRadius, kBumper}, {kCueButtRadius - 0.06F, kCueLength}, {0, kCueLength}}, kRubber));
+    return cue.append(
+        turned({{kCueButtRadius, kBumper}, {kCueButtRadius - 0.06F, kCueLength}, {0, kCueLength}},
+               kRubber));
 }
 
 /// Four points of ebony run up into the ash, and four of rosewood, edged with maple, into those.

@@ -50,7 +50,8 @@ Bitmap flagWrap(int country) {
 
 Color candyCane(Vec2 p) {
     const float twist = zigzag(p.x * 9 + p.y * 0.8F);
-    const Color sugar = lerp(Color::hex(0x2FA866), Color::hex(0xFFF8EE), above(twist - 0.1F, 0.06F));
+    const Color sugar =
+        lerp(Color::hex(0x2FA866), Color::hex(0xFFF8EE), above(twist - 0.1F, 0.06F));
     return lerp(sugar, Color::hex(0xE0202E), above(twist - 0.55F, 0.06F));
 }
 
@@ -61,8 +62,10 @@ Color rainbow(Vec2 p) {
 }
 
 Color tiger(Vec2 p) {
-    const float stripe = zigzag(p.x * 15 + 0.45F * tileNoise(p, 14, 2)) + 0.3F * tileNoise(p, 22, 2);
-    const Color fur = lerp(Color::hex(0xF07A12), Color::hex(0xFFD9A0), std::abs(2 * p.y - 1) - 0.3F);
+    const float stripe =
+        zigzag(p.x * 15 + 0.45F * tileNoise(p, 14, 2)) + 0.3F * tileNoise(p, 22, 2);
+    const Color fur =
+        lerp(Color::hex(0xF07A12), Color::hex(0xFFD9A0), std::abs(2 * p.y - 1) - 0.3F);
     return lerp(fur, kEbony, above(stripe - 0.62F, 0.1F));
 }
 
@@ -75,7 +78,8 @@ Color flames(Vec2 p) {
 }
 
 Color starlight(Vec2 p) {
-    const Color sky = lerp(Color::hex(0x141C5C), Color::hex(0x9A3CC8), 0.4F + 0.7F * tileNoise(p, 6, 1));
+    const Color sky =
+        lerp(Color::hex(0x141C5C), Color::hex(0x9A3CC8), 0.4F + 0.7F * tileNoise(p, 6, 1));
     const float cell = std::floor(p.x * 14);
     const Vec2 offset =
         glm::abs(Vec2(glm::fract(p.x * 14) - 0.5F, p.y - 0.5F - 0.22F * std::sin(cell * 2.4F)));

@@ -42,8 +42,9 @@ Object& addCamera(Scene& scene, std::string name, Vec3 position, int depth) {
 Object& addCameras(Scene& scene) {
     addCamera(scene, "Far camera", onBed(-48, -20) + kUp * 18.0F, 0);
     Object& eye = addCamera(scene, "MenuCamera", onBed(0, -30) + kUp * 20.0F, 1);
-    eye.add<Animator>().add(MenuCamera::kCreditsClip,
-                            {{{}, {.time = 2, .move = {0, 2, -6}, .turn = {-8, 0, 0}}, {.time = 4}}});
+    eye.add<Animator>().add(
+        MenuCamera::kCreditsClip,
+        {{{}, {.time = 2, .move = {0, 2, -6}, .turn = {-8, 0, 0}}, {.time = 4}}});
     eye.add<MenuCamera>().FadeOutText = scene.add("Fade").add<FadeOutTexture>().object();
     return eye;
 }

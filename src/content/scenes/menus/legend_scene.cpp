@@ -22,7 +22,7 @@ struct Tale {
 
 constexpr std::array<Tale, kLegendScenarios.size()> kTales{{
     {"The last six reds", "13–15 down, and 59 behind in the frame",
-     "Win the current frame, and all three frames, to unlock the next match",
+     "Win the current frame, and all three frames, to take the match",
      "The Harbour Hall final, well past midnight. {1} led 15–13 and had made 59 when a simple red "
      "stayed out. Six reds were left, and 75 points. {0} put down his tea, cleared the table, and "
      "did not lose another frame."},
@@ -100,7 +100,9 @@ void addObjectiveMenu(const Page& page, LegendManager& menu) {
     Object& plate = panel(content, "Story", at::center({0, 44}, {1200, 440}));
     menu.infoImg = picture(plate, "Table", {}, at::left({28, 0}, {608, 342}));
 
-    const auto line = [](float top, float height) { return at::topBand(height, {672, top, 36, 0}); };
+    const auto line = [](float top, float height) {
+        return at::topBand(height, {672, top, 36, 0});
+    };
     const TextStyle caption = theme::Caption.colored(theme::Accent);
     menu.titleText = label(plate, "Title", {}, theme::Heading, line(36, 44));
     label(plate, "Caption", "OBJECTIVE", caption, line(100, 20));

@@ -28,11 +28,11 @@ Tile addItem(Object& grid, ItemShop& shop, std::string name, Texture picture, Ha
     const Tile item = tile(grid, std::move(name), std::move(onTap));
     item.object().name = shop.shelf.tileName(static_cast<int>(shop.LockBtn.size()) + 1);
     item.object().add<Marker>().mark = hidden(chosenMark(item.object()));
-    item.picture.object().parent()->template get<Image>().look = kShowcase;
+    item.picture.object().parent()->get<Image>().look = kShowcase;
     item.picture.texture = std::move(picture);
     item.picture.fit = Image::Fit::Contain;
 
-    Object& lock = group(item.object(), "Lock", at::bottomRight({12, 48}, {76, 28}));
+    Object& lock = group(item.object(), "Lock", at::bottomRight({12, 48}, {84, 28}));
     priceTag(lock, shop.shelf.price, {});
     shop.LockBtn.emplace_back(lock);
     return item;
@@ -46,8 +46,9 @@ Popup addPopups(const Page& page, ItemShop& shop, std::string_view advice, Actio
     offer.button({"Buy", HANDLER(shop, OnUnlockClick), Kind::Accent, icons::Cart});
     shop.Popup = offer.root;
 
-    const Popup refusal = page.popup("CoinsPopup", "Not enough coins",
-                                     fmt::format("It costs {} coins. {}", shop.shelf.price, advice));
+    const Popup refusal =
+        page.popup("CoinsPopup", "Not enough coins",
+                   fmt::format("It costs {} coins. {}", shop.shelf.price, advice));
     refusal.button({"Close", HANDLER(shop, OnCloseClick)});
     refusal.button(std::move(earn));
     shop.CoinsPopup = refusal.root;
@@ -61,7 +62,8 @@ void addPreview(Object& counter, CosmeticShop& shop, const art::CosmeticArt& pla
           at::topLeft({28, 32}, {kNameWidth, 20}));
     shop.previewName = label(plate, "Name", plain.name, theme::Heading.sized(26).shrinking(16),
                              at::topLeft({28, 54}, {kNameWidth - 40, 38}));
-    Object& showcase = shape(plate, "Showcase", kShowcase, at::fill({kNameWidth, 8, 8, 8})).object();
+    Object& showcase =
+        shape(plate, "Showcase", kShowcase, at::fill({kNameWidth, 8, 8, 8})).object();
     shop.previewImage = picture(showcase, "Picture", plain.preview, at::fill(Insets::axes(24, 4)));
     shop.previewImage->fit = Image::Fit::Contain;
 }

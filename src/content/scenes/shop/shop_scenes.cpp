@@ -51,6 +51,8 @@ void buildUnlockModeMenu(Scene& scene) {
                                                {icons::Premium, "Pro league", {}, notYet}})) {
         mode.button.interactable = false;
     }
+    label(page.content, "Caption", "No menu leads to this page. Back leads to the shop.",
+          theme::Note.centered(), at::bottomBand(48));
 }
 
 }  // namespace
