@@ -23,10 +23,9 @@ void storeStandardTable() {
 }
 
 void storePracticeMode() {
+    storeMatchMode({});
     storeStandardTable();
     store().set(keys::Practice, 1);
-    store().zero(keys::PLAYER_FRAME, keys::AI_FRAME, keys::PLAYED_FRAME, keys::OnlineMP,
-                 keys::AUTOBREAK, keys::ShowLeaveBtn, keys::IsLegend);
 }
 
 void storeDefaultMatchOptions(int reds, bool aimAssist) {

@@ -25,10 +25,15 @@ void MenuOverlay::leaveToMatch(std::function<void()> carry) {
     });
 }
 
-std::string_view MenuOverlay::takeWayBack() {
-    if (!isOn(keys::isFromProfile)) return scenes::MainMenu;
+void MenuOverlay::leaveBack() {
+    click();
+    leaveAfter(kLeaveSeconds, [this] { switchBack(); });
+}
+
+void MenuOverlay::switchBack() {
+    if (!isOn(keys::isFromProfile)) return switchTo(scenes::MainMenu);
     store().zero(keys::isFromProfile);
-    return scenes::ProfileMenu;
+    switchTo(scenes::ProfileMenu);
 }
 
 void MenuOverlay::leaveAfter(float delay, std::function<void()> exit) {

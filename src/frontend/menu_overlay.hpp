@@ -28,8 +28,8 @@ protected:
     void leaveTo(std::string_view scene, std::function<void()> carry = {});
     /// The click, the wait, `carry`, and the match that the stored keys then describe.
     void leaveToMatch(std::function<void()> carry = {});
-    /// Back to the profile menu if this overlay was opened from there, else to the main menu.
-    static std::string_view takeWayBack();
+    /// The click, the wait, and switchBack().
+    void leaveBack();
 
     // The parts of those, for the variants.
 
@@ -39,6 +39,8 @@ protected:
     bool beginLeaving();
     /// Replaces this overlay at once.
     void switchTo(std::string_view scene);
+    /// To the profile menu if this overlay was opened from there, else to the main menu.
+    void switchBack();
     /// Loads the match at once.
     void startMatch();
     /// Removes this overlay at once and loads nothing. False if it is gone already.

@@ -36,7 +36,7 @@ std::string ProfileMenuUIController::GetUniqueName() {
 }
 
 void ProfileMenuUIController::onFrame() {
-    PlayBtn->interactable = mCurrentView == View::FirstVisit && holdsName(*mStartInput);
+    PlayBtn->interactable = mCurrentView == PROFILE_FIRST_VISIT && holdsName(*mStartInput);
     NameEntryNextBtn->interactable = holdsName(*mProfileInput) && isOn(keys::CurrentCountry);
     flagGrid.update();
 }
@@ -67,7 +67,7 @@ void ProfileMenuUIController::showCountry() {
 }
 
 void ProfileMenuUIController::ToggleView() {
-    if (mCurrentView != View::Slots) return OnNameEntryBackClick();
+    if (mCurrentView != PROFILE_SELECT) return OnNameEntryBackClick();
     for (int slot = 0; slot < kProfileCount; ++slot) {
         if (ProfileManager::Instance->GetProfile(slot).ProfileName.empty())
             return beginCreating(slot);
@@ -82,7 +82,7 @@ void ProfileMenuUIController::beginCreating(int slot) {
     store().zero(keys::Registered, keys::CurrentCountry);
     store().set(keys::CurrentProfile, slot + 1);
     NoInternet->setActive(false);
-    ChangeView(View::NameEntry);
+    ChangeView(PROFILE_CREATE);
 }
 
 void ProfileMenuUIController::abandonCreation() {
@@ -102,7 +102,7 @@ void ProfileMenuUIController::OnProfileSubmit() {
     if (!holdsName(*mProfileInput)) return;
     ProfileManager::Instance->GetProfile(_selectedIndex).ProfileName = mProfileInput->text;
     store().set(keys::ProfileName, mProfileInput->text);
-    ChangeView(View::Country);
+    ChangeView(PROFILE_COUNTRY);
     markFlag(0);
     if (isCountry(listed)) {
         // Brings the flag of the country that was just picked to the middle.
@@ -133,14 +133,14 @@ void ProfileMenuUIController::markFlag(int index) {
 void ProfileMenuUIController::OnCountryBackClick() {
     click();
     DeleteProfile();
-    ChangeView(View::NameEntry);
+    ChangeView(PROFILE_CREATE);
 }
 
 void ProfileMenuUIController::OnNameEntryBackClick() {
     click();
     abandonCreation();
     mProfileInput->text.clear();
-    ChangeView(View::Slots);
+    ChangeView(PROFILE_SELECT);
 }
 
 void ProfileMenuUIController::OnNextClick() {
@@ -153,10 +153,11 @@ void ProfileMenuUIController::OnNextClick() {
 Routine ProfileMenuUIController::finishCreating() {
     co_await seconds(kFinishSeconds);
     former_.reset();
+    leaderboard::forgetEntry();
     store().set(keys::IsNextClicked[activeProfile()], 1);
     click();
     SaveProfile();
-    if (isOnline() && !isOn(keys::Registered)) co_await leaderboard::registerNewProfile();
+    if (isOnline() && !isOn(keys::Registered)) co_await leaderboard::TestConnection();
     co_await seconds(kFinishSeconds);
     switchTo(scenes::MainMenu);
 }

@@ -23,11 +23,11 @@ void ProfileMenuUIController::onEnable() {
     after(kAdSeconds, [this] { ShowAd(); });
     if (!isOn(keys::IsFirstProfile)) {
         mStartInput->text = GetUniqueName();
-        ChangeView(View::FirstVisit);
+        ChangeView(PROFILE_FIRST_VISIT);
         return;
     }
     if (!hasActiveProfile()) store().zero(keys::CurrentCountry);
-    ChangeView(View::Slots);
+    ChangeView(PROFILE_SELECT);
     NoInternet->setActive(hasActiveProfile() && !isOnline());
 }
 
@@ -42,21 +42,21 @@ void ProfileMenuUIController::ShowAd() {
     store().zero(keys::isFromPause);
 }
 
-void ProfileMenuUIController::ChangeView(View view) {
-    static constexpr std::array kTitles{"New member", "Profiles", "New profile",
-                                        "Choose your flag"};
+void ProfileMenuUIController::ChangeView(PROFILE_VIEW view) {
+    static constexpr std::array kTitles{"New profile", "Profiles", "Choose your flag",
+                                        "New member"};
     mCurrentView = view;
-    ProfileTitle->text = kTitles.at(static_cast<std::size_t>(view));
-    const bool showsStatistics = view == View::Slots && hasActiveProfile();
-    StartPanel->setActive(view == View::FirstVisit);
-    slotsPanel->setActive(view == View::Slots);
+    ProfileTitle->text = kTitles.at(view);
+    const bool showsStatistics = view == PROFILE_SELECT && hasActiveProfile();
+    StartPanel->setActive(view == PROFILE_FIRST_VISIT);
+    slotsPanel->setActive(view == PROFILE_SELECT);
     SelectProfilePanel->setActive(showsStatistics);
     ProfileBackPanel->setActive(showsStatistics);
-    noProfilePanel->setActive(view == View::Slots && !showsStatistics);
-    CreateProfilePanel->setActive(view == View::NameEntry);
-    NameEntryBackPanel->setActive(view == View::NameEntry);
-    CountryPanel->setActive(view == View::Country);
-    CountryBackPanel->setActive(view == View::Country);
+    noProfilePanel->setActive(view == PROFILE_SELECT && !showsStatistics);
+    CreateProfilePanel->setActive(view == PROFILE_CREATE);
+    NameEntryBackPanel->setActive(view == PROFILE_CREATE);
+    CountryPanel->setActive(view == PROFILE_COUNTRY);
+    CountryBackPanel->setActive(view == PROFILE_COUNTRY);
 
     reloadProfileLabels();
     showCountry();
@@ -89,10 +89,13 @@ void ProfileMenuUIController::showStatistics() {
 void ProfileMenuUIController::select(int slot) {
     store().set(keys::CurrentCountry, store().get(keys::Country[slot]));
     store().set(keys::ProfileName, ProfileManager::Instance->GetProfile(slot).ProfileName);
+    const std::string id = store().get(keys::ID[slot + 1]);
+    // The profiles share this flag, so what it says of another one does not hold for this one.
+    if (slot + 1 != activeProfile()) store().set(keys::Registered, !id.empty());
     store().set(keys::CurrentProfile, slot + 1);
-    store().set(keys::ID, store().get(keys::ID[slot + 1]));
+    store().set(keys::ID, id);
     SaveProfile();
-    ChangeView(View::Slots);
+    ChangeView(PROFILE_SELECT);
     leaveTo(scenes::MainMenu);
 }
 
@@ -113,7 +116,7 @@ void ProfileMenuUIController::OnYesClick() {
     const int profile = _selectedIndex + 1;
     store().set(keys::CurrentProfile, profile);
     store().set(keys::ID, store().get(keys::ID[profile]));
-    startRoutine(leaderboard::deleteEntry());
+    startRoutine(leaderboard::DeleteScore());
     ResetValues();
     store().zero(keys::IsNextClicked[profile], keys::Registered, keys::MatchesWon,
                  keys::MatchesLost, keys::CurrentCountry, keys::CurrentProfile, keys::MyRank);
@@ -121,7 +124,7 @@ void ProfileMenuUIController::OnYesClick() {
     ProfileManager::Instance->GetProfile(_selectedIndex).ProfileName.clear();
     SaveProfile();
     DeletePanel->setActive(false);
-    ChangeView(View::Slots);
+    ChangeView(PROFILE_SELECT);
 }
 
 void ProfileMenuUIController::OnBackClick() {

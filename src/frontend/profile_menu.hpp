@@ -114,7 +114,12 @@ public:
     void onQuit() override { abandonCreation(); }
 
 private:
-    enum class View { FirstVisit, Slots, NameEntry, Country };
+    enum PROFILE_VIEW {
+        PROFILE_CREATE,  ///< A new profile's name.
+        PROFILE_SELECT,  ///< The slots.
+        PROFILE_COUNTRY,
+        PROFILE_FIRST_VISIT,
+    };
 
     /// The keys that say who is playing, as they stood before a new profile was begun.
     struct Identity {
@@ -125,7 +130,7 @@ private:
     };
 
     void onFrame() override;
-    void ChangeView(View view);
+    void ChangeView(PROFILE_VIEW view);
     void showStatistics();
     void showCountry();
     void markFlag(int index);
@@ -138,7 +143,7 @@ private:
     void abandonCreation();
     Routine finishCreating();
 
-    View mCurrentView = View::Slots;
+    PROFILE_VIEW mCurrentView = PROFILE_SELECT;
     int _selectedIndex = 0;  ///< The slot that is being filled or emptied.
     std::optional<Identity> former_;
 };

@@ -75,7 +75,8 @@ private:
 class SinglePlayerMenu : public PaidMatchOptions {
 public:
     void OnSinglePlayerPress();
-    void OnSinglePlayerBack() { leaveTo(scenes::QuickPlayMenu); }
+    /// The way back from practice's tables also leads through here, and Quick play is no practice.
+    void OnSinglePlayerBack() { leaveTo(scenes::QuickPlayMenu, storeStandardTable); }
 
     void onCreate() override;
 };

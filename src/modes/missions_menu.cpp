@@ -19,9 +19,4 @@ void MissionMenuUIController::UnlockAchievement(int number) {
     TickObject.at(static_cast<std::size_t>(number - 1))->setActive(true);
 }
 
-void MissionMenuUIController::OnBackClick() {
-    click();
-    leaveAfter(kLeaveSeconds, [this] { switchTo(takeWayBack()); });
-}
-
 }  // namespace snooker

@@ -15,7 +15,7 @@ public:
 
     /// Shows its tick.
     void UnlockAchievement(int number);
-    void OnBackClick();
+    void OnBackClick() { leaveBack(); }
 
     void onCreate() override;
 };

@@ -63,7 +63,8 @@ void rankOpponents(std::vector<int>& slots) {
                              [](int slot) { return store().get(keys::SlotScore[slot]); });
 }
 
-RoundDraw announce(const std::vector<int>& slots) {
+/// Also names the next opponent in the store.
+RoundDraw getAllData(const std::vector<int>& slots) {
     std::vector names{store().get(keys::ProfileName)};
     for (const int slot : std::span(slots).subspan(1)) {
         const std::string entry = store().get(keys::SlotPlayer[slot]);
@@ -75,7 +76,7 @@ RoundDraw announce(const std::vector<int>& slots) {
 
 }  // namespace
 
-RoundDraw drawFirstRound() {
+RoundDraw insertData() {
     int slot = 0;
     store().set(keys::SlotPlayer[slot++], store().get(keys::ProfileName));
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
@@ -87,16 +88,16 @@ RoundDraw drawFirstRound() {
     }
     if (!isOn(keys::NEWTOURNAMENT)) drawScores(allSlots(), 0);
     store().set(keys::CurrentAI, store().get(keys::SlotPlayer[1]));
-    return announce(allSlots());
+    return getAllData(allSlots());
 }
 
-RoundDraw drawLaterRound(int round) {
+RoundDraw updateData(int round) {
     std::vector<int> slots = allSlots();
     rankOpponents(slots);
     slots.resize(slots.size() >> round);
     drawScores(slots, round);
     rankOpponents(slots);
-    return announce(slots);
+    return getAllData(slots);
 }
 
 void knockOut(int slot) {

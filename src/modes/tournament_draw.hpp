@@ -16,10 +16,11 @@ struct RoundDraw {
 
 // Both store the name of the next opponent.
 
-/// Draws the names anew, and the scores too unless the first match has been started.
-RoundDraw drawFirstRound();
-/// `round` is the number of rounds won, 1 to 4.
-RoundDraw drawLaterRound(int round);
+/// The first round. Draws the names anew, and the scores too unless the first match has been
+/// started.
+RoundDraw insertData();
+/// A later round. `round` is the number of rounds won, 1 to 4.
+RoundDraw updateData(int round);
 
 /// Puts the player's opponent last in the ranking: if the tournament goes on, he was beaten.
 void knockOut(int slot);

@@ -8,7 +8,7 @@ void TournamentMenu::onCreate() {
     static constexpr std::array kTitles{"ROUND 1", "ROUND 2", "QUARTER FINALS", "SEMI FINALS",
                                         "FINALS"};
     const int round = std::clamp(store().get(roundKey()), 0, kFinalRound);
-    const auto [names, opponentSlot] = round == 0 ? drawFirstRound() : drawLaterRound(round);
+    const auto [names, opponentSlot] = round == 0 ? insertData() : updateData(round);
     opponentSlot_ = opponentSlot;
 
     const auto& labels = Players[static_cast<std::size_t>(round)];

@@ -19,6 +19,20 @@ TEST(MainMenu, ShowsTheProfilesStanding) {
     EXPECT_EQ(game.object("Flag").get<Image>().texture, flagOf(MenuGame::kCountry));
 }
 
+TEST(MainMenu, AndTheProfilesShowOneInterstitialAfterAMatchWasQuit) {
+    for (const auto scene : {scenes::MainMenu, scenes::ProfileMenu}) {
+        MenuGame game(scene);
+        for (const char* unit : {"ads.interstitialUnit", "ads.videoAccount"})
+            settings().set(unit, "unit");
+        store().set(keys::isFromPause, 1);
+        for (const bool isExpected : {true, false}) {
+            game.load(scene);
+            game.wait(1.6);
+            EXPECT_EQ(game.canPress("OnAdCloseClick"), isExpected) << scene;
+        }
+    }
+}
+
 TEST(MainMenu, TwoQuickTapsOpenOneOverlay) {
     MenuGame game(scenes::MainMenu);
     game.wait(0.5);

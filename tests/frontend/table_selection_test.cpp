@@ -1,3 +1,5 @@
+#include "frontend/table_selection.hpp"
+#include "engine/core/world.hpp"
 #include "support/menu_game.hpp"
 
 namespace snooker::test {
@@ -45,6 +47,11 @@ TEST(TableSelection, ALockedTableMustBeBoughtBeforeItIsChosen) {
     EXPECT_EQ(store().get(keys::CurrentTable), 1);
     game.pressWhenShown("OnTableClick", 9);
     EXPECT_EQ(store().get(keys::CurrentTable), 9);
+
+    Wallet().earn(5000);
+    game.pressWhenShown("OnTableClick", 8);
+    game.pressWhenShown("OnBuyOkClick");
+    EXPECT_TRUE(findComponent<SelectionManager>()->Table[8].chosenMark->isActive());
 }
 
 }  // namespace

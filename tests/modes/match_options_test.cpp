@@ -37,6 +37,17 @@ TEST(QuickPlay, OffersAModeOnlyToWhoCanPayOrHasPaid) {
     }
 }
 
+TEST(QuickPlay, AndPracticeInheritNothingFromEachOther) {
+    MenuGame game(scenes::QuickPlayMenu);
+    game.walk({"OnProTournamentClick", "OnOkClick", "OnBackClick", "OnPracticeClick",
+               "OnSinglePlayerPress"});
+    EXPECT_FALSE(isOn(keys::ProTournament));
+
+    ASSERT_TRUE(game.reaches(scenes::SelectionMenu));
+    game.walk({"OnBackClick", "OnSinglePlayerBack", "OnTournamentClick"});
+    EXPECT_FALSE(isOn(keys::Practice));
+}
+
 TEST(MatchOptions, EachChoiceIsStoredAndShownUntilTheScreenOpensAgain) {
     MenuGame game(scenes::PracticeOptionsMenu, 0);
     const struct {

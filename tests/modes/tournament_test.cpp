@@ -8,7 +8,7 @@ namespace {
 
 TEST(TournamentDraw, FillsTheFieldWithDistinctPlayersOfRisingLevel) {
     MenuGame game;
-    const RoundDraw draw = drawFirstRound();
+    const RoundDraw draw = insertData();
     EXPECT_EQ(std::set(draw.names.begin(), draw.names.end()).size(), 32U);
     EXPECT_EQ(store().get(keys::SlotPlayer[0]), "Ann");
     EXPECT_EQ(store().get(keys::CurrentAI), store().get(keys::AIName) + "|0");
@@ -21,12 +21,12 @@ TEST(TournamentDraw, FillsTheFieldWithDistinctPlayersOfRisingLevel) {
 TEST(TournamentDraw, ThePlayerMeetsNeitherHimselfNorAnyoneHeHasBeaten) {
     MenuGame game;
     for (int tournament = 0; tournament < 50; ++tournament) {
-        RoundDraw draw = drawFirstRound();
+        RoundDraw draw = insertData();
         std::set<std::string> out{"Ann"};
         for (int round = 1; round <= 4; ++round) {
             out.insert(draw.names[1]);
             knockOut(draw.opponentSlot);
-            draw = drawLaterRound(round);
+            draw = updateData(round);
             ASSERT_EQ(draw.names.size(), 32U >> round);
             ASSERT_EQ(store().get(keys::AIName), draw.names[1]);
             for (std::size_t i = 1; i < draw.names.size(); ++i)
@@ -47,6 +47,15 @@ TEST(Bracket, ShowsBothPagesOfAFirstRoundThatWasStartedAndLeft) {
     EXPECT_TRUE(showsSlot(15) && !showsSlot(16));
     game.pressWhenShown("OnNextClick");
     EXPECT_TRUE(showsSlot(16) && showsSlot(31) && !showsSlot(15));
+}
+
+TEST(Bracket, OnceLeftItDoesNotOpenAgainAfterAnotherMatch) {
+    MenuGame game;
+    store().set(keys::FromTournament, 1);
+    game.pressWhenShown("OnBackClick");
+    ASSERT_TRUE(game.reaches(scenes::TournamentOptionsMenu));
+    game.load(scenes::MenuRoom);
+    EXPECT_TRUE(game.reaches(scenes::MainMenu, 1));
 }
 
 }  // namespace

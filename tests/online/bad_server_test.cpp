@@ -125,6 +125,17 @@ TEST_F(BadServer, ALateReplyForAnotherPageOrCountryAddsNoRows) {
     EXPECT_THAT(rowsOf(screen.NATIONAL_ROOT), ElementsAre("1 Shown 9 2"));
 }
 
+TEST_F(BadServer, ALongListOpensAtItsEnd) {
+    server.answer("", {everyList(repeated(player("1"), 30))});
+    const ScoreManager& screen = game.openLeaderboard();
+    for (const auto& [tab, view] : {std::pair{"onNational", screen.scrollRect_Nat},
+                                    {"onInternational", screen.scrollRect_Int},
+                                    {"onBreak", screen.scrollRect_Brk}}) {
+        game.press(tab);
+        EXPECT_THAT(view->offset(), AllOf(Gt(0), FloatEq(view->range()))) << tab;
+    }
+}
+
 TEST_F(BadServer, ATabChosenWhileTheListsLoadStaysOpen) {
     server.answer("", {everyList(player("1"))});
     game.pressWhenShown("onNational");

@@ -98,6 +98,7 @@ TEST_F(Leaderboard, EightPlayersFillOnePageAndANinthOpensTheNext) {
     game.settle();
     EXPECT_THAT(rowsOf(screen.INDIVIDUAL_ROOT), AllOf(SizeIs(8), Contains("1 R1 404")));
     EXPECT_FALSE(game.canPress("OnPrevClick"));
+    EXPECT_EQ(screen.scrollRect_Ind->range(), 0) << "a page must show without scrolling";
 }
 
 TEST_F(Leaderboard, AWonMatchSendsItsResultsAndALostEntryIsRegisteredAgain) {
@@ -145,6 +146,37 @@ TEST_F(Leaderboard, AProfileKeepsItsEntryUntilItIsDeletedEvenOffline) {
     game.restart();
     game.openLeaderboard();
     EXPECT_FALSE(stored().find(store().get(keys::ID[2])));
+}
+
+TEST_F(Leaderboard, EachProfileHasOneEntryWhoeverPlayedBeforeIt) {
+    const auto visitAs = [&](std::string_view select) {
+        game.load(scenes::ProfileMenu);
+        game.pressWhenShown(select);
+        return rowsOf(game.openLeaderboard().INDIVIDUAL_ROOT);
+    };
+    game.createSecondProfile("Bea");
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    EXPECT_THAT(visitAs("OnSelectProfile1Click"), ElementsAre("1 Bea 0", "2 Ann 0"));
+
+    game.load(scenes::ProfileMenu);
+    game.walk({"OnDeleteProfile2Click", "OnYesClick"});
+    game.settle();
+    EXPECT_THAT(visitAs("OnSelectProfile1Click"), ElementsAre("1 Ann 0"));
+}
+
+TEST_F(Leaderboard, AProfileMadeOfflineSendsNothingToAnotherOnesEntry) {
+    store().set(keys::TotalPoints[1], 300);
+    game.openLeaderboard();
+    network().fixReachability(Reachability::None);
+    game.createSecondProfile("Bea");
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+
+    network().fixReachability(Reachability::Mobile);
+    store().set(keys::TotalPoints[2], 10);
+    game.load(scenes::MainMenu);
+    game.settle();
+    EXPECT_THAT(rowsOf(game.openLeaderboard().INDIVIDUAL_ROOT),
+                ElementsAre("1 Ann 300", "2 Bea 10"));
 }
 
 TEST_F(Leaderboard, TheServiceStartsOnlyWhenNeededAndSurvivesADamagedFile) {

@@ -119,6 +119,13 @@ TEST_F(Protocol, AFailedDeleteRecordsTheIdThatWasSent) {
     game.settle();
     EXPECT_TRUE(isOn(keys::IsDeleted));
     EXPECT_EQ(store().get(keys::PD_NotInConection), "An1");
+
+    // A profile that never had an entry does not take its place.
+    store().set(keys::ProfileName[1], "Bea");
+    game.load(scenes::ProfileMenu);
+    game.walk({"OnDeleteProfile2Click", "OnYesClick"});
+    game.settle();
+    EXPECT_EQ(store().get(keys::PD_NotInConection), "An1");
 }
 
 TEST_F(Protocol, TheOldFormSendsWhatWasTypedOnceBothFieldsAreFilled) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/ui.hpp"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,10 @@ float ScrollView::range() const {
 }
 
 void ScrollView::scrollToShare(float share) {
+    if (!object().isActiveInHierarchy()) {
+        awaitedShare_ = share;
+        return;
+    }
     ui().layOut();
     setOffset(range() * share);
 }
@@ -68,6 +74,7 @@ float ScrollView::along(Vec2 move) const {
 }
 
 void ScrollView::onFrame() {
+    if (const auto share = std::exchange(awaitedShare_, std::nullopt)) scrollToShare(*share);
     if (speed_ == 0 && offset_ == 0) return;
     // Also at rest, since the content may have shrunk.
     moveTo(isHeld_ ? offset_ : offset_ + speed_);

@@ -4,6 +4,8 @@
 #include "engine/ui/control.hpp"
 #include "engine/ui/layout.hpp"
 
+#include <optional>
+
 namespace engine {
 
 /// Scrolls by drag and wheel, glides on after a flick, and clips. It moves the content's object, so
@@ -20,7 +22,7 @@ public:
     void setOffset(float offset);
     /// By how much the content is longer than the view.
     [[nodiscard]] float range() const;
-    /// 0 is the start (top or left) and 1 the end.
+    /// 0 is the start (top or left) and 1 the end. A hidden view goes there once it is shown.
     void scrollToShare(float share);
     /// Scrolls as little as shows all of a widget of the content.
     void scrollIntoView(const Widget& target);
@@ -41,6 +43,7 @@ private:
     float offset_ = 0;
     float speed_ = 0;  ///< Pixels a frame.
     bool isHeld_ = false;
+    std::optional<float> awaitedShare_;  ///< Hidden content has no length yet.
 };
 
 }  // namespace engine

@@ -89,7 +89,13 @@ bool hasUnsentScore() {
     return store().get(keys::SCORE[profile]) < store().get(keys::TotalPoints[profile]);
 }
 
-Routine registerNewProfile() {
+void forgetEntry() {
+    store().set(keys::ID, "");
+    store().set(keys::ID[activeProfile()], "");
+    store().zero(keys::SCORE[activeProfile()]);
+}
+
+Routine TestConnection() {
     const Ping ping = network().ping(settings().text(setting::PingAddress));
     co_await answeredOrOverdue(ping);
     const int milliseconds = ping.milliseconds().value_or(0);
@@ -98,7 +104,6 @@ Routine registerNewProfile() {
 
     const std::string name = store().get(keys::ProfileName);
     const std::string country = std::to_string(store().get(keys::CurrentCountry));
-    store().set(keys::SCORE[activeProfile()], 0);
     const WebRequest request =
         sendRegistration(name, 0, country, LeaderboardManager::GetUniqueID());
     co_await request.finished();
@@ -110,8 +115,9 @@ Routine registerNewProfile() {
     }
 }
 
-Routine deleteEntry() {
+Routine DeleteScore() {
     const std::string id = ownId();  // By the reply, ID may belong to another profile.
+    if (id.empty()) co_return;
     const WebRequest request = web().get(url::deletePlayer(id));
     co_await request.finished();
     store().set(keys::IsDeleted, !request.succeeded());

@@ -31,10 +31,12 @@ Routine uploadBreak(int points);
 void uploadUnsentScore();
 bool hasUnsentScore();
 
+/// For a new profile, whose results would go to the entry of the one before it until it registers.
+void forgetEntry();
 /// Registers a profile that has just been created, if a ping shows the connection to be usable.
-Routine registerNewProfile();
-/// Deletes the entry that ID names now. After a failure the deletion is pending.
-Routine deleteEntry();
+Routine TestConnection();
+/// Deletes the entry that ID names now, if any. After a failure the deletion is pending.
+Routine DeleteScore();
 /// Sends a pending deletion again.
 void repeatPendingDelete();
 

@@ -128,14 +128,9 @@ void ScoreManager::informationUpdate() {
                                         store().get(keys::RankText), store().get(keys::COUNTRY));
 }
 
-void ScoreManager::onBackClick() {
-    click();
-    leaveAfter(kLeaveSeconds, [this] { switchTo(takeWayBack()); });
-}
-
 void ScoreManager::dismissAlert() {
     noInternet->setActive(false);
-    switchTo(takeWayBack());
+    switchBack();
 }
 
 }  // namespace snooker

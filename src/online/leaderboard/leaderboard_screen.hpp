@@ -53,7 +53,7 @@ public:
     void SelectedCountry(int index);
     void informationUpdate();
 
-    void onBackClick();
+    void onBackClick() { leaveBack(); }
     void dismissAlert();
 
     void onCreate() override;

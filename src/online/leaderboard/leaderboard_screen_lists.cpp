@@ -18,9 +18,8 @@ bool isPlayerRow(const Row& row) {
     return row.number("id") && row.number("rank") && row.number("country");
 }
 
-/// Lists come best first, and open at their best.
-void rewind(ScrollView& view) {
-    view.setOffset(0);
+void showLastRow(ScrollView& view) {
+    view.scrollToShare(1);
 }
 
 }  // namespace
@@ -101,7 +100,7 @@ void ScoreManager::showPage(const Rows& rows) {
         if (!isPlayerRow(row)) break;
         addPlayerRow(*INDIVIDUAL_ROOT, row, std::to_string(++place));
     }
-    rewind(*scrollRect_Ind);
+    showLastRow(*scrollRect_Ind);
 }
 
 void ScoreManager::addPlayerRow(Object& list, const Row& row, const std::string& place) {
@@ -133,7 +132,7 @@ Routine ScoreManager::NationalData() {
         shown.get<SetScore_NAT>().userData(std::to_string(place), row.text("name"),
                                            row.text("score"), row.text("level"));
     }
-    rewind(*scrollRect_Nat);
+    showLastRow(*scrollRect_Nat);
     startRoutine(rankingData());
 }
 
@@ -153,7 +152,7 @@ Routine ScoreManager::InternationalData() {
         shown.get<SetScore_INT>().userData(std::to_string(place), row.text("country"),
                                            row.text("players"), row.text("points"));
     }
-    rewind(*scrollRect_Int);
+    showLastRow(*scrollRect_Int);
     startRoutine(rankingData());
 }
 
@@ -170,7 +169,7 @@ Routine ScoreManager::BreakData() {
             .userData(std::to_string(++place), row.text("country"), row.text("name"),
                       row.text("ubreak"));
     }
-    rewind(*scrollRect_Brk);
+    showLastRow(*scrollRect_Brk);
 }
 
 Routine ScoreManager::rankingData() {

@@ -9,6 +9,7 @@
 #include "frontend/first_time_panels.hpp"
 #include "frontend/menu_room.hpp"
 #include "frontend/startup.hpp"
+#include "shared/balls.hpp"
 
 namespace snooker {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 using namespace widgets;
 
 constexpr Color kNight = Color::hex(0x060908);
-constexpr int kYellow = 16;
-constexpr int kBlack = 21;
 
 /// A pool of light on the cloth.
 Object& backdrop(Object& parent, std::string name, Color light) {

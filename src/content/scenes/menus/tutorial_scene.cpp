@@ -3,6 +3,7 @@
 #include "content/art/ball_model.hpp"
 #include "content/widgets/page.hpp"
 #include "frontend/tutorial_menu.hpp"
+#include "shared/balls.hpp"
 
 namespace snooker {
 namespace {
@@ -10,8 +11,6 @@ namespace {
 using namespace widgets;
 
 constexpr float kBall = 34;
-constexpr int kYellow = 16;
-constexpr int kBlack = 21;
 constexpr Look kCloth{.fill = Color::hex(0x2A9650),
                       .fillEnd = Color::hex(0x145C30),
                       .gradient = Gradient::Radial,
@@ -86,14 +85,14 @@ void drawScoring(Object& cloth) {
     };
     valued(1, 1, -240);
     for (int number = kYellow; number <= kBlack; ++number) {
-        valued(number, number - kYellow + 2, -160 + 80 * static_cast<float>(number - kYellow));
+        valued(number, ballValue(number), -160 + 80 * static_cast<float>(number - kYellow));
     }
     Object& visit = row(cloth, "Break", at::center({0, -80}, {560, 44}), 10);
-    for (const int number : {1, kBlack, 1, kBlack - 1, 1}) {
+    for (const int number : {1, kBlack, 1, kPink, 1}) {
         ball(visit, "Ball", art::ballColor(number), at::size(44, 44));
         icon(visit, icons::Forward, 26, theme::Ink, at::size(32, 32));
     }
-    ball(visit, "Ball", art::ballColor(kBlack - 2), at::size(44, 44));
+    ball(visit, "Ball", art::ballColor(kBlue), at::size(44, 44));
     tag(cloth, {0, -130}, "A BREAK OF 21");
 }
 
