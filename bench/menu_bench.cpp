@@ -56,6 +56,9 @@ BENCHMARK_CAPTURE(openOverlay, missions, scenes::MissionsMenu)
     ->Apply(inMilliseconds)
     ->Iterations(5);
 BENCHMARK_CAPTURE(openOverlay, tables, scenes::SelectionMenu)->Apply(inMilliseconds)->Iterations(5);
+BENCHMARK_CAPTURE(openOverlay, cues, scenes::FlagCuesMenu)->Apply(inMilliseconds)->Iterations(5);
+BENCHMARK_CAPTURE(openOverlay, balls, scenes::CueBallsMenu)->Apply(inMilliseconds)->Iterations(5);
+BENCHMARK_CAPTURE(openOverlay, legends, scenes::LegendMenu)->Apply(inMilliseconds)->Iterations(5);
 BENCHMARK_CAPTURE(openOverlay, bracket, scenes::TournamentMenu)
     ->Apply(inMilliseconds)
     ->Iterations(5);

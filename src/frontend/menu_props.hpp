@@ -51,6 +51,9 @@ public:
     [[nodiscard]] const MessageTable& messages() const override;
 };
 
+/// Marks the place of a 3D menu's Wi-Fi entry. It has no behaviour.
+class WifiMPMenu : public Component {};
+
 /// Hides its object a while after it is told to.
 class FadeInScript : public Component {
 public:

@@ -58,7 +58,7 @@ constexpr std::array<Skin, kBallSkinCount> kSkins{{
     {"High tide", waves, kIvory, kSky, kNavy},
     {"Highland", tartan, kIvory, 0xB01828, kNavy},
     {"Harlequin", quarters, kIvory, kViolet, kGold},
-    {"New moon", crescent, 0x5A55B8, 0xFFF3B8, kIvory},
+    {"New moon", crescent, 0x9A7FE0, 0xFFF3B8, kIvory},
     {"Ace", diamond, kIvory, kInk, kRed},
     {"Sunrise", rays, kIvory, kOrange, kRed},
     {"Zigzag", chevrons, kIvory, kTeal, kOrange},

@@ -26,7 +26,7 @@ Bitmap paintWrap(const Panel& panel) {
     constexpr float kStart = 0.16F;
     constexpr float kEnd = 0.95F;
     constexpr float kRing = 0.012F;
-    return Bitmap::paint(768, 128, [&](Vec2 uv) {
+    return Bitmap::paint(512, 96, [&](Vec2 uv) {
         if (uv.x > kStart && uv.x < kEnd) {
             const float across = 0.5F + 0.5F * std::sin((uv.y - 0.5F) * 2 * kPi);
             return panel({(uv.x - kStart) / (kEnd - kStart), across});

@@ -71,7 +71,8 @@ void CosmeticShop::tapCue(int item, CueList list) {
 }
 
 void CosmeticShop::offer(int item) {
-    setMessage(fmt::format("Buy {} for {} coins?", previews.at(item - 1).name, shelf.price), true);
+    const std::string& name = previews.at(item - 1).name;
+    setMessage(fmt::format("Buy the {} {}\nfor {} coins?", name, itemKind, shelf.price), true);
     ItemShop::offer(item);
 }
 

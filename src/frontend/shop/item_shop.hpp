@@ -49,6 +49,7 @@ public:
     };
 
     std::vector<Preview> previews;  ///< Of item n at n - 1.
+    std::string itemKind;           ///< "cue" or "ball", in the question whether to buy.
     Ref<Image> previewImage;
     Ref<Text> previewName;
     Ref<Text> PopupText;

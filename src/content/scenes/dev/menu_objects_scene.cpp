@@ -118,6 +118,7 @@ void buildMenuObjects(Scene& scene) {
     addButton<CreditButton>(scene, camera, "Credits", kYellow, -8);
     addButton<StartButton>(scene, camera, "Start", kGreen, 0);
     addButton<StartGame>(scene, camera, "Play", kBrown, 8);
+    scene.add("Wi-Fi").add<WifiMPMenu>();
     addShowcase(scene);
     addOverlay(scene);
 }

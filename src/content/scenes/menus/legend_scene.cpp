@@ -22,7 +22,7 @@ struct Tale {
 
 constexpr std::array<Tale, kLegendScenarios.size()> kTales{{
     {"The last six reds", "13–15 down, and 59 behind in the frame",
-     "Win the current frame, and all three frames, to take the match",
+     "Win the current frame and the next two to take the match",
      "The Harbour Hall final, well past midnight. {1} led 15–13 and had made 59 when a simple red "
      "stayed out. Six reds were left, and 75 points. {0} put down his tea, cleared the table, and "
      "did not lose another frame."},

@@ -69,10 +69,10 @@ void addPreview(Object& counter, CosmeticShop& shop, const art::CosmeticArt& pla
 }
 
 struct Stock {
+    const char* kind;
     std::vector<art::CosmeticArt> items;
     art::CosmeticArt plain;  ///< What the table shows while nothing is chosen.
-    Vec2 cell;
-    int rows;
+    float tileWidth;
 };
 
 /// The preview over the tiles. `onTap` gives the handlers for an item's number.
@@ -83,8 +83,8 @@ Scroller fillShop(const Page& page, CosmeticShop& shop, const Stock& stock,
     page.balance();
     Object& counter = group(page.content, "Counter", at::center({0, 6}, {kShelfWidth, 560}));
     addPreview(counter, shop, stock.plain);
-    const Scroller grid = tileGrid(counter, "Shelf", at::bottomBand(424), stock.cell,
-                                   Axis::Horizontal, stock.rows, kTileGap);
+    const Scroller grid = tileGrid(counter, "Shelf", at::bottomBand(424), {stock.tileWidth, 180},
+                                   Axis::Horizontal, 2, kTileGap);
     for (const art::CosmeticArt& item : stock.items) {
         shop.previews.push_back({item.name, item.preview});
         addItem<Marker>(grid.items, shop, item.name, item.tile,
@@ -94,6 +94,7 @@ Scroller fillShop(const Page& page, CosmeticShop& shop, const Stock& stock,
     const Popup offer =
         addPopups(page, shop, fmt::format("A video earns you {}.", RewardedVideoButton::kReward),
                   {"Watch video", HANDLER(shop, OnEarnClick), Kind::Accent, icons::Video});
+    shop.itemKind = stock.kind;
     shop.PopupText = offer.message;
     shop.yesButton = offer.buttons.children().back();
     shop.VideoAd = adverts::addVideo(page.root).object();
@@ -106,7 +107,7 @@ void buildFlagCueShop(Scene& scene) {
     const Page page = widgets::page(scene, "Flag cues");
     auto& shop = page.controller<ShopBase>();
     const Scroller grid =
-        fillShop<DisableCueFlag>(page, shop, {art::flagCues(), art::clubCue(), {236, 180}, 2},
+        fillShop<DisableCueFlag>(page, shop, {"cue", art::flagCues(), art::clubCue(), 236},
                                  [&](int item) { return HANDLER(shop, CurrentFlage, item); });
     int item = 0;
     for (Object* each : grid.items.children()) {
@@ -120,11 +121,8 @@ void buildCueBallShop(Scene& scene) {
     const Page page = widgets::page(scene, "Cue balls");
     auto& shop = page.controller<CueShopBase>();
     const Scroller grid =
-        fillShop<DisableCueBallFlag>(page, shop, {art::ballSkins(), art::clubBall(), {190, 180}, 2},
+        fillShop<DisableCueBallFlag>(page, shop, {"ball", art::ballSkins(), art::clubBall(), 236},
                                      [&](int item) { return HANDLER(shop, CurrentFlag, item); });
-    for (Object* each : grid.items.children()) {
-        each->findChild("Picture")->get<Widget>().place(at::fill({0, 0, 44, 12}));
-    }
     shop.flagGrid = scrollHints(grid);
 }
 
@@ -132,8 +130,9 @@ void buildFunCueShop(Scene& scene) {
     const Page page = widgets::page(scene, "Fun cues");
     auto& shop = page.controller<Fun5xCueMenuUIController>();
     const Scroller grid =
-        fillShop<DisableFunCue>(page, shop, {art::funCues(), art::clubCue(), {344, 180}, 2},
+        fillShop<DisableFunCue>(page, shop, {"cue", art::funCues(), art::clubCue(), 344},
                                 [&](int item) { return HANDLER(shop, FunCue, item); });
+    // Five need no scrolling, and read better in rows.
     auto& layout = grid.items.get<Grid>();
     layout.axis = grid.view.axis = Axis::Vertical;
     layout.lanes = 3;

@@ -35,7 +35,7 @@ void buildCosmeticsMenu(Scene& scene) {
         {icons::Flag, "Flag cues", HANDLER(menu, OnFlagCueClick),
          fmt::format("The colours of {} countries", kFlagCueCount)},
         {icons::Palette, "Cue balls", HANDLER(menu, OnCueBallClick),
-         fmt::format("{} changes from white", kBallSkinCount)},
+         fmt::format("{} patterns for the white", kBallSkinCount)},
         {icons::Brush, "Fun cues", HANDLER(menu, On5XCueClick), "Five that turn heads"},
         {icons::Room, "Rooms", HANDLER(menu, OnRoomSelectClick), "Three for your collection"},
     });
