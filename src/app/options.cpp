@@ -13,6 +13,8 @@ constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 constexpr int kLeastSide = 64;
 constexpr int kLargestSide = 8192;
+/// A thousand years, in seconds: stored dates keep their four digits.
+constexpr std::int64_t kFarthestClock = std::int64_t{1000} * 365 * 24 * 60 * 60;
 
 PixelSize parseSize(const std::string& text) {
     PixelSize size;
@@ -57,7 +59,8 @@ void declareOptions(CLI::App& parser, Program program, Options& options) {
     } else {
         parser.add_option("--seed", options.engine.seed, "The seed of all chance")->type_name("N");
         parser.add_option("--clock", options.engine.clockOffset, "Set the calendar this far ahead")
-            ->type_name("SECONDS");
+            ->type_name("SECONDS")
+            ->check(CLI::Range(-kFarthestClock, kFarthestClock).description(""));
     }
     parser.footer(describeScenes);
 }
