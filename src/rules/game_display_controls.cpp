@@ -282,6 +282,7 @@ void GUIManager::lightAimAssist(bool ready) {
 void GUIManager::OnYesClick() {
     MessageBox->setActive(false);
     store().set(keys::FromIngame, 1);
+    store().zero(keys::RestartLegend);  // Or the shop's video would restart the match, not pay.
     setTimeScale(0);
     loadSceneAdditive(scenes::BoosterMenuIngame);
 }

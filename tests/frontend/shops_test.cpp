@@ -152,6 +152,19 @@ TEST(Shops, BoostersOverThePausedTableRefillItsAimAssist) {
     EXPECT_TRUE(isOn(keys::CURRENT_AIM_ASSIST_TYPE));
 }
 
+TEST(Shops, AVideoOverALegendMatchPaysCoinsAlsoAfterARestart) {
+    PlayedTable table(TableMode::Computer);
+    store().set(keys::IsLegend, 1);
+    store().set(keys::CurrentMatchLevel, 2);
+    store().set(keys::RestartLegend, 1);
+    for (const char* button : {"OnAimAssistClick", "OnYesClick", "OnAimAssistClick", "OnEarnClick"})
+        table.pressWhenShown(button);
+    const int before = Wallet().coins();
+    table.wait(kWholeVideo);
+    EXPECT_EQ(Wallet().coins(), before + 300);
+    EXPECT_TRUE(isOn(keys::IsLegend));
+}
+
 TEST(Shops, NoTwoItemsOfAListLookAlike) {
     constexpr int kStride = 23;
     constexpr double kLeastMeanDifference = 2;  // Of 255, over the whole tile.

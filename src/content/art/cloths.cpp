@@ -31,15 +31,11 @@ std::string css(Color color) {
 
 // The preview is drawn in the table's own units, about its centre.
 
+constexpr Vec2 kView{64, 36};
+
 std::string svgDisc(Vec3 place, float radius, std::string_view paint) {
     return fmt::format(R"(<circle cx="{}" cy="{}" r="{}" {}/>)", place.x - kCenter.x,
                        kCenter.z - place.z, radius, paint);
-}
-
-std::string svgPlate(float margin, float rounding, std::string_view fill) {
-    const Vec2 half = Vec2(kHalfLength, kHalfWidth) + margin;
-    return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}"/>)", -half.x,
-                       -half.y, 2 * half.x, 2 * half.y, rounding, fill);
 }
 
 constexpr float kRadius = 0.8F;  // Of a ball: larger than life, to be seen on a tile.
@@ -55,15 +51,11 @@ std::string svgBalls(const std::vector<BallPlace>& balls) {
     return svg;
 }
 
-std::string svgTable(Color dye, const std::vector<BallPlace>& balls) {
-    std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-32 -18 64 36" width="64" height="36">)"
-        R"(<radialGradient id="c" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="33">)"
-        R"(<stop offset="0" stop-color="{}"/><stop offset="1" stop-color="{}"/></radialGradient>)",
-        css(shaded(dye, 1.12F)), css(shaded(dye, 0.72F)));
-    svg += svgPlate(3.6F, 2.6F, "#4a2010") + svgPlate(3.3F, 2.3F, "#6e3519");
-    svg += svgPlate(1.1F, 0, css(shaded(dye, 0.85F))) + svgPlate(0.2F, 0, css(shaded(dye, 0.45F)));
-    svg += svgPlate(0, 0, "url(#c)");
+/// The lines, the pockets and the balls.
+std::string svgFittings(const std::vector<BallPlace>& balls) {
+    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                  R"(viewBox="{0} {1} {2} {3}" width="{2}" height="{3}">)",
+                                  -kView.x / 2, -kView.y / 2, kView.x, kView.y);
     svg += fmt::format(R"(<path d="M{0} {1}V{2}M{0} {3}a{4} {4} 0 0 0 0 {5}" fill="none" )"
                        R"(stroke="#fff" stroke-opacity="0.55" stroke-width="0.16"/>)",
                        kBaulkLineX - kCenter.x, -kHalfWidth, kHalfWidth, -kDeeRadius, kDeeRadius,
@@ -73,6 +65,58 @@ std::string svgTable(Color dye, const std::vector<BallPlace>& balls) {
                        R"(fill="#070606" stroke="#c9a552" stroke-width="0.35")");
     }
     return svg + svgBalls(balls) + "</svg>";
+}
+
+/// A rectangle that reaches `margin` beyond the bed.
+struct Plate {
+    float margin;
+    float rounding;
+    Color color;
+
+    /// Negative inside it. `place` lies in the quarter where x and y are positive.
+    [[nodiscard]] float distanceTo(Vec2 place) const {
+        const Vec2 beyond = place - Vec2(kHalfLength, kHalfWidth) - margin + rounding;
+        return glm::length(glm::max(beyond, 0.0F)) + std::min(std::max(beyond.x, beyond.y), 0.0F) -
+               rounding;
+    }
+};
+
+/// The top left quarter of the wood and the cloth, for a picture of that size.
+Bitmap paintQuarter(Color dye, int width, int height) {
+    constexpr float kLampReach = 33;
+    const Color lit = shaded(dye, 1.12F);
+    const Color dim = shaded(dye, 0.72F);
+    const Color edge = Color::hex(0x4A2010);
+    const float pixel = kView.x / static_cast<float>(width);
+    const Plate surround[] = {{3.6F, 2.6F, edge},
+                              {3.3F, 2.3F, Color::hex(0x6E3519)},
+                              {1.1F, 0, shaded(dye, 0.85F)},
+                              {0.2F, 0, shaded(dye, 0.45F)}};
+    return Bitmap::paint(width / 2, height / 2, [&](Vec2 uv) {
+        const Vec2 place = (1.0F - uv) * kView / 2.0F;
+        const Plate bed{0, 0, lerp(lit, dim, glm::length(place) / kLampReach)};
+        if (bed.distanceTo(place) < -pixel) return bed.color;
+        const auto over = [&](const Plate& plate, Color under) {
+            return lerp(under, plate.color, 0.5F - plate.distanceTo(place) / pixel);
+        };
+        Color color = edge.withAlpha(0);
+        for (const Plate& plate : surround) color = over(plate, color);
+        return over(bed, color);
+    });
+}
+
+/// Wide areas are slow to render from SVG, so they are painted. Both sides must be even.
+Bitmap drawTable(Color dye, const Bitmap& fittings) {
+    const int width = fittings.width();
+    const int height = fittings.height();
+    const Bitmap quarter = paintQuarter(dye, width, height);
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture.at(x, y) = quarter.at(std::min(x, width - 1 - x), std::min(y, height - 1 - y));
+    }
+    picture.draw(fittings, 0, 0);
+    return picture;
 }
 
 }  // namespace
@@ -96,13 +140,16 @@ std::vector<Texture> clothTextures() {
 }
 
 Texture clothPreview(int table) {
-    return Texture::named(fmt::format("cloth preview {}", table), [table] {
-        return Bitmap::fromSvg(svgTable(dyeOf(table), ballsSetUp(kRadius)), 448, 252);
-    });
+    const auto draw = [table] {
+        static const Bitmap fittings = Bitmap::fromSvg(svgFittings(ballsSetUp(kRadius)), 448, 252);
+        return drawTable(dyeOf(table), fittings);
+    };
+    return Texture::named(fmt::format("cloth preview {}", table), draw, {.mipmaps = false});
 }
 
 Texture positionPreview(const std::vector<BallPlace>& balls) {
-    return Texture([balls] { return Bitmap::fromSvg(svgTable(dyeOf(1), balls), 960, 540); });
+    return Texture(
+        [balls] { return drawTable(dyeOf(1), Bitmap::fromSvg(svgFittings(balls), 960, 540)); });
 }
 
 }  // namespace snooker::art

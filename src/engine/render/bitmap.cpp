@@ -40,6 +40,7 @@ Bitmap renderSvg(SDL_RWops* stream, int width, int height, std::string_view what
 
 Pixel over(Pixel top, Pixel bottom) {
     if (top.a == 255 || bottom.a == 0) return top;
+    if (top.a == 0) return bottom;
     const Color above = top.color();
     const Color below = bottom.color();
     const float alpha = above.a + below.a * (1 - above.a);
