@@ -148,6 +148,8 @@ public:
     void OnChalkRefill() { OnPowerSliderChange(); }
     void ResetPower(bool isReset);
     void OnCueBallShoot();
+    /// A shot has been called for, and the cue is on its way.
+    [[nodiscard]] bool isStriking() const { return isTakenShoot; }
     /// The shot that is played for a side whose time has run out.
     void takeFoulShoot();
     void OnPressResetCueButton();

@@ -82,6 +82,11 @@ void GameManager::AddScore(int score) {
     _gameDef->UpdateGUI();
 }
 
+void GameManager::setScores(const std::array<int, 2>& scores) {
+    for (const int side : {0, 1}) _players.at(side)->Score = scores[side];
+    _gameDef->UpdateGUI();
+}
+
 void GameManager::AddFoulScore(int score) {
     _players.at(1 - ActivePlayer)->AddScore(score);
     _gameDef->UpdateGUI();

@@ -4,6 +4,7 @@
 #include "shared/balls.hpp"
 #include "shared/game.hpp"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     void Pocket(Ball& ball);
     /// For the side at the table, and its break.
     void AddScore(int score);
+    /// For a table that shows a frame which is scored elsewhere.
+    void setScores(const std::array<int, 2>& scores);
     /// For the other side.
     void AddFoulScore(int score);
     /// Starts the colour phase in mid-shot, for a cue ball potted after the last red.

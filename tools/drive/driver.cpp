@@ -24,6 +24,7 @@ Driver::~Driver() {
 void Driver::start() {
     game_.emplace(options_);
     network().fixReachability(Reachability::LocalNetwork);
+    localNetwork().confineToLoopback();
     audio().observer = [this](const Clip& clip, float volume) {
         sounds_.push_back({std::string(clip.name), volume});
     };

@@ -24,7 +24,7 @@ Physics::Physics() : solver_(std::make_unique<Solver>(*this)) {}
 Physics::~Physics() = default;
 
 void Physics::step() {
-    solver_->step();
+    if (isSimulating) solver_->step();
 }
 
 void Physics::setLayersCollide(int a, int b, bool collide) {

@@ -22,6 +22,9 @@ public:
 
     Vec3 gravity{0, -9.81F, 0};
 
+    /// While false nothing moves or touches, and casts still find all where it is put.
+    bool isSimulating = true;
+
     /// Moves the bodies by one step, then reports triggers and contacts.
     void step();
 
@@ -34,7 +37,9 @@ private:
     std::unique_ptr<Solver> solver_;
 };
 
-inline Physics& physics() { return Physics::current(); }
+inline Physics& physics() {
+    return Physics::current();
+}
 
 struct Hit {
     Collider* collider;

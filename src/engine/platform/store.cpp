@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -31,7 +32,10 @@ struct SameName {
 }  // namespace
 
 struct Store::State {
-    std::unordered_map<std::string, StoredValue, NameHash, SameName> values;
+    using Values = std::unordered_map<std::string, StoredValue, NameHash, SameName>;
+
+    Values values;
+    std::optional<Values> lasting;  ///< What `values` held when the writes became scratch.
     std::set<std::string> changed;
     std::optional<StoreFile> file;
     std::string notice;
@@ -48,7 +52,8 @@ struct Store::State {
 
     void writeChanges() {
         StoreFile::Entries entries;
-        for (const std::string& name : changed) entries.emplace_back(name, values.at(name));
+        const Values& source = lasting ? *lasting : values;
+        for (const std::string& name : changed) entries.emplace_back(name, source.at(name));
         try {
             file->write(entries, flushWanted);
         } catch (const DatabaseError& error) {
@@ -113,7 +118,7 @@ void Store::setValue(std::string_view name, StoredValue value) {
     const auto found = state_->values.find(name);
     if (found != state_->values.end() && found->second == value) return;
     state_->values.insert_or_assign(std::string(name), std::move(value));
-    if (state_->file) state_->changed.emplace(name);
+    if (state_->file && !state_->lasting) state_->changed.emplace(name);
 }
 
 void Store::save() {
@@ -128,6 +133,17 @@ void Store::commit() {
 
 const std::string& Store::notice() const {
     return state_->notice;
+}
+
+ScratchWrites::ScratchWrites() {
+    Store::State& state = *store().state_;
+    assert(!state.lasting);
+    state.lasting = state.values;
+}
+
+ScratchWrites::~ScratchWrites() {
+    Store::State& state = *store().state_;
+    state.values = *std::exchange(state.lasting, std::nullopt);
 }
 
 }  // namespace engine

@@ -58,8 +58,19 @@ public:
     [[nodiscard]] const std::string& notice() const;
 
 private:
+    friend class ScratchWrites;
     struct State;
     std::unique_ptr<State> state_;
+};
+
+/// While one lives, what is written can be read but never reaches the disk, and when it goes all
+/// is as it was. Only one may live at a time.
+class ScratchWrites {
+public:
+    ScratchWrites();
+    ~ScratchWrites();
+    ScratchWrites(const ScratchWrites&) = delete;
+    ScratchWrites& operator=(const ScratchWrites&) = delete;
 };
 
 inline Store& store() {

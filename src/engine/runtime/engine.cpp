@@ -16,6 +16,7 @@ Engine::Engine(const Options& options, SceneList scenes)
 void Engine::frame() {
     const auto takeInput = [this] {
         web_.poll();
+        localNetwork_.poll();
         input_.beginFrame();
         ui_.dispatchInput();
     };
@@ -40,7 +41,8 @@ void Engine::quit() {
 }
 
 bool Engine::isAwaitingNetwork() const {
-    return web_.openRequests() > 0 || network_.openPings() > 0;
+    return web_.openRequests() > 0 || network_.openPings() > 0 ||
+           localNetwork_.role() != LocalLink::Role::None;
 }
 
 }  // namespace engine

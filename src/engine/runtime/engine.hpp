@@ -9,6 +9,7 @@
 #include "engine/platform/calendar.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/input.hpp"
+#include "engine/platform/local_network.hpp"
 #include "engine/platform/network.hpp"
 #include "engine/platform/settings.hpp"
 #include "engine/platform/store.hpp"
@@ -55,6 +56,7 @@ private:
     Calendar calendar_;
     Device device_;
     Network network_;
+    LocalNetwork localNetwork_;
     Web web_;
     Audio audio_;
     VideoAds videoAds_;

@@ -39,6 +39,11 @@ void addAchievementPanel(const Site& site);
 /// A round accent button at the right edge, `level` above the middle of the screen.
 Button& mainButton(Object& parent, std::string label, Handlers onClick, float level);
 
+/// A figure under its caption. Returns the figure, whose parent is the tile.
+Text& statTile(Object& tiles, const std::string& name, std::string caption, std::string figure);
+/// The scoreboard's figures again, along the top of a popup that dims it.
+void addFinalScore(const GUIManager& gui, Object& body);
+
 /// Keeps a widget in step with something else: calls `show` in every frame in which `owner` is
 /// active, also while the game is paused.
 void eachFrame(Object& owner, std::function<void()> show);

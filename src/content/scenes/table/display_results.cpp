@@ -24,34 +24,13 @@ void emblem(Object& parent, Icon glyph, Color color, const Placement& where, flo
     icon(shape(parent, "Emblem", disc, where).object(), glyph, size, color);
 }
 
-/// A figure under its caption. Returns the figure, whose parent is the tile.
-Text& statTile(Object& tiles, const std::string& name, std::string caption, std::string figure) {
-    Object& tile = shape(tiles, name, theme::SunkenLook, at::size(142, kTileHeight)).object();
-    label(tile, "Caption", std::move(caption), theme::Caption.centered(),
-          at::topBand(20, {0, 18, 0, 0}));
-    return label(tile, name + "Text", std::move(figure),
-                 theme::Heading.sized(36).centered().colored(theme::Accent).shrinking(20),
-                 at::fill({8, 36, 8, 8}));
-}
-
-/// The scoreboard's figures again, since the popup dims it.
-void addFinalScore(const Site& site, Object& body) {
-    if (site.isPractice) return;
-    Text& line = label(body, "FinalScore", {},
-                       theme::Lead.centered().colored(theme::Quiet).shrinking(14), at::topBand(40));
-    eachFrame(line.object(), [&line, &gui = site.gui] {
-        line.text = fmt::format("{}   {} – {}   {}", gui.P1NameLabel->text, gui.P1ScoreLabel->text,
-                                gui.P2ScoreLabel->text, gui.P2NameLabel->text);
-    });
-}
-
 void addEndPopup(const Site& site) {
     GameDefination& flow = site.flow;
     const Popup end = popup(site.canvas, "GameOverPopup", "TABLE CLEARED", {}, kResultSize);
     flow.GameOverPopup = site.gui.GameOver = end.root;
     flow.PlayerStatus = end.title;
 
-    addFinalScore(site, end.body);
+    if (!site.isPractice) addFinalScore(site.gui, end.body);
     Object& tiles = row(end.body, "Stats", at::bottomBand(kTileHeight, {0, 0, 0, 4}));
     flow.FrameText = statTile(tiles, "Frame", "FRAMES", {});
     flow.PointsText = statTile(tiles, "Points", "POINTS", {});
@@ -167,6 +146,24 @@ void addRateUs(const Site& site) {
 }
 
 }  // namespace
+
+Text& statTile(Object& tiles, const std::string& name, std::string caption, std::string figure) {
+    Object& tile = shape(tiles, name, theme::SunkenLook, at::size(142, kTileHeight)).object();
+    label(tile, "Caption", std::move(caption), theme::Caption.centered(),
+          at::topBand(20, {0, 18, 0, 0}));
+    return label(tile, name + "Text", std::move(figure),
+                 theme::Heading.sized(36).centered().colored(theme::Accent).shrinking(20),
+                 at::fill({8, 36, 8, 8}));
+}
+
+void addFinalScore(const GUIManager& gui, Object& body) {
+    Text& line = label(body, "FinalScore", {},
+                       theme::Lead.centered().colored(theme::Quiet).shrinking(14), at::topBand(40));
+    eachFrame(line.object(), [&line, &gui] {
+        line.text = fmt::format("{}   {} – {}   {}", gui.P1NameLabel->text, gui.P1ScoreLabel->text,
+                                gui.P2ScoreLabel->text, gui.P2NameLabel->text);
+    });
+}
 
 void addResultPopups(const Site& site) {
     addEndPopup(site);

@@ -7,6 +7,9 @@ namespace snooker {
 void addVersusScenes(SceneList& list) {
     list.push_back({scenes::ChallengeMenu, buildChallengeMenu});
     list.push_back({scenes::ChallengeTable, buildChallengeTable, scenes::index::ChallengeTable});
+    list.push_back({scenes::MPWifiMenu, buildWifiMenu});
+    list.push_back({scenes::WifiMP, buildWifiLobby});
+    list.push_back({scenes::WifiTable, buildWifiTable});
 }
 
 }  // namespace snooker
