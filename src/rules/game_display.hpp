@@ -148,6 +148,8 @@ public:
     void OnChalkRefill() { OnPowerSliderChange(); }
     void ResetPower(bool isReset);
     void OnCueBallShoot();
+    /// Takes the controls off the screen for the length of a shot.
+    void putControlsAway();
     /// A shot has been called for, and the cue is on its way.
     [[nodiscard]] bool isStriking() const { return isTakenShoot; }
     /// The shot that is played for a side whose time has run out.

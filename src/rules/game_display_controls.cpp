@@ -86,12 +86,16 @@ Routine GUIManager::WaitForAimTutorial() {
 /// Also hears the bus event of every strike; the cue ball refuses the shot that follows from that.
 void GUIManager::OnCueBallShoot() {
     if (std::exchange(isTakenShoot, true)) return;
+    putControlsAway();
+    startRoutine(WaitForShoot());
+}
+
+void GUIManager::putControlsAway() {
     TempSwerveBall->get<Visual>().setEnabled(false);
     isSpinTaken = false;
     isSwerveTaken = false;
     MovePan();
     ShootPan->setActive(false);
-    startRoutine(WaitForShoot());
 }
 
 Routine GUIManager::WaitForShoot() {

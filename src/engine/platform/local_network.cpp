@@ -22,6 +22,7 @@ enum Farewell : std::uint32_t { kLost, kLeft, kFull, kOtherVersion };
 constexpr std::size_t kHostPeers = 8;  ///< The guest, and callers who are being turned away.
 constexpr std::size_t kMostEvents = 512;
 constexpr int kPatiencePolls = LocalLink::kPatienceSeconds * kFramesPerSecond;
+constexpr int kPollsBetweenPings = kFramesPerSecond / 2;
 /// ENet looks at its own limit only at ever longer intervals, so it is kept out of the way.
 constexpr std::uint32_t kEnetPatienceMs = 60'000;
 
@@ -169,12 +170,13 @@ struct LocalLink::State {
         }
     }
 
-    /// A living peer acknowledges ENet's pings, twice a second.
+    /// A living peer acknowledges the pings.
     void watchForSilence() {
         if (peer == nullptr) return;
         const bool isHeard =
             std::exchange(lastHeard, peer->lastReceiveTime) != peer->lastReceiveTime;
         silentPolls = isHeard && isAdmitted ? 0 : silentPolls + 1;
+        if (silentPolls % kPollsBetweenPings == kPollsBetweenPings - 1) enet_peer_ping(peer);
         if (silentPolls > kPatiencePolls) fail(failureOf(kLost, isAdmitted));
     }
 };

@@ -15,7 +15,7 @@
 #include "shared/sound.hpp"
 #include "table/camera_controller.hpp"
 #include "table/cue_ball.hpp"
-#include "table/event_bus.hpp"
+#include "table/cue_stick.hpp"
 
 namespace snooker {
 
@@ -38,9 +38,10 @@ void GuestTable::commit(Move::Kind kind) {
     isCommitted_ = true;
 }
 
-void GuestTable::exchange() {
+/// Before the frame, in which the shadows, the cue and the guide take their places by the balls.
+void GuestTable::onStep() {
     isSetUp_ = isSetUp_ || cueBall->isInHand();
-    while (isSetUp_ && state_.phase != FramePhase::Over) {
+    while (canFollow()) {
         const std::optional<Message> message = session->nextTableMessage();
         if (!message) break;
         if (const auto* next = std::get_if<Snapshot>(&*message)) follow(*next);
@@ -48,6 +49,15 @@ void GuestTable::exchange() {
             playEffect(sounds.at(sound->clip), sound->volume);
         }
     }
+}
+
+/// After a stall many messages come at once, and the table needs a frame to take the ball in hand.
+bool GuestTable::canFollow() const {
+    return isSetUp_ && state_.phase != FramePhase::Over &&
+           (state_.phase != FramePhase::InHand || cueBall->isInHand());
+}
+
+void GuestTable::exchange() {
     if (isOwnTurn() && !isCommitted_) {
         sendIfChanged(Move{state_.step, Move::Kind::Adjust, currentStance()});
     }
@@ -75,18 +85,22 @@ void GuestTable::enterPhase(FramePhase before) {
     if (state_.phase == FramePhase::InHand && !cueBall->isInHand()) {
         startRoutine(cueBall->WaitForReplaceByRemotePlayer(0));
     } else if (state_.phase == FramePhase::Aiming && before == FramePhase::Running) {
-        gui->ShootButton->setActive(true);
         gui->ShootPan->setActive(true);
         cueBall->Aim();
         if (std::exchange(announcedSide_, state_.side) != state_.side)
             flow->ChangeTurn(state_.side);
     } else if (state_.phase == FramePhase::Running && before == FramePhase::Aiming) {
-        cueBall->IsEnable = false;
-        cueBall->SwerveOff();
-        flow->ListenerMgr->RaiseEvent(events::OnCueBallShoot);
-        flow->ResetCue();
+        showStrike();
     }
     flow->GameMgr->ActivePlayer = state_.side;
+}
+
+void GuestTable::showStrike() {
+    cueBall->IsEnable = false;
+    cueBall->SwerveOff();
+    flow->cue->get<Cue>().RenderCue(false);
+    flow->ResetCue();
+    gui->putControlsAway();
 }
 
 void GuestTable::showBalls(bool withCueBall) {

@@ -60,8 +60,10 @@ Stance WifiTable::currentStance() const {
 
 void WifiTable::takeStance(const Stance& stance) {
     if (state_.phase == FramePhase::InHand) {
-        // The cue ball itself keeps to the D, and off the other balls.
-        cueBall->object().setPosition(atHeight(stance.cueBall, kBallHeight));
+        // From near the D, the cue ball finds a lawful place by itself.
+        if (glm::distance(stance.cueBall, cueBall->Dee->position()) < cueBall->deeRadius + 1) {
+            cueBall->object().setPosition(atHeight(stance.cueBall, kBallHeight));
+        }
         return;
     }
     cueBall->CueControl->setExplicitRotation({0, stance.yaw, 0});
@@ -82,9 +84,8 @@ void WifiTable::sendIfChanged(Message message) {
 
 void WifiTable::onLateFrame() {
     if (!session->isPlaying() || session->isTableDue()) return;
-    const int step = state_.step;
     exchange();
-    if (state_.step != step) {
+    if (std::exchange(shownStep_, state_.step) != state_.step) {
         isCommitted_ = false;
         closeSidePanels();
     }

@@ -57,7 +57,7 @@ public:
 protected:
     /// This device's player has pressed PLACE or SHOOT.
     virtual void commit(wifi::Move::Kind kind) = 0;
-    /// Once in each late frame while the frame is in play: brings `state_` up to date.
+    /// Once in each late frame while the frame is in play: tells the peer what has changed.
     virtual void exchange() = 0;
 
     [[nodiscard]] bool isOwnTurn() const;
@@ -77,6 +77,7 @@ private:
     void showResult();
 
     Packet lastSent_;
+    int shownStep_ = 0;
 };
 
 class HostTable : public WifiTable {
@@ -106,8 +107,12 @@ private:
     void commit(wifi::Move::Kind kind) override;
     void exchange() override;
 
+    void onStep() override;
+
+    [[nodiscard]] bool canFollow() const;
     void follow(const wifi::Snapshot& next);
     void enterPhase(wifi::FramePhase before);
+    void showStrike();
     void showBalls(bool withCueBall);
     void showScores();
     void showCamera(int before);

@@ -31,6 +31,24 @@ struct StoreTest : testing::Test {
     LogCapture log;
 };
 
+TEST_F(StoreTest, ScratchWritesAreUndoneAndNeverReachTheDisk) {
+    {
+        Store first(folder.path());
+        first.set(kCoins, 10);  // Not yet committed.
+        {
+            const ScratchWrites scratch;
+            EXPECT_EQ(first.add(kCoins, 5), 15);
+            first.set(kName, "Eve");
+            first.commit();
+        }
+        EXPECT_EQ(first.get(kCoins), 10);
+        EXPECT_FALSE(first.has(kName));
+    }
+    const Store second(folder.path());
+    EXPECT_EQ(second.get(kCoins), 10);
+    EXPECT_FALSE(second.has(kName));
+}
+
 TEST_F(StoreTest, KeepsEachKindUnderItsFullNameAcrossRuns) {
     const std::string awkward("Zoë'); --\0x", 12);
     {

@@ -96,7 +96,7 @@ void addTablePopups(Object& canvas, WifiTable& table) {
 
     const Popup leave =
         popup(canvas, "LeavePopup", "Leave the match?",
-              "It ends for both players. Until then the clock runs on.", {560, 280});
+              "It ends for both players.\nThe clock runs on while you decide.", {560, 280});
     leave.button({"Leave", HANDLER(*table.session, OnLeaveClick), Kind::Danger});
     leave.button({"Keep playing", HANDLER(table, OnStayClick), Kind::Accent});
     table.leavePopup = leave.root;
@@ -110,7 +110,7 @@ void buildWifiMenu(Scene& scene) {
     page.back(HANDLER(menu, OnBackClick));
     const auto cards = page.cards(
         {{icons::Hotspot, "Create", HANDLER(menu, onCreateClick),
-          "Set up a match for another device to join", Kind::Accent},
+          "Host a match on this device", Kind::Accent},
          {icons::Search, "Join", HANDLER(menu, onJoinClick), "Find a match on this network"}});
     menu.StartMenu = cards.front().object().parent();
     menu.SearchMenu = addSearch(page);
