@@ -45,7 +45,8 @@ protected:
         EXPECT_EQ(theirs["ballOn"], ours.ballOn);
         EXPECT_EQ(theirs["balls"].size(), ours.balls.size());
         for (const auto& [name, place] : ours.balls) {
-            EXPECT_EQ(theirs["balls"].value(name, Json()), Json({place.x, place.y, place.z}))
+            EXPECT_EQ(theirs["balls"].value(name, std::vector<float>()),
+                      (std::vector{place.x, place.y, place.z}))
                 << name;
         }
     }

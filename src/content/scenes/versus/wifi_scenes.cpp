@@ -109,8 +109,8 @@ void buildWifiMenu(Scene& scene) {
     auto& menu = page.controller<MenuManager>();
     page.back(HANDLER(menu, OnBackClick));
     const auto cards = page.cards(
-        {{icons::Hotspot, "Create", HANDLER(menu, onCreateClick),
-          "Host a match on this device", Kind::Accent},
+        {{icons::Hotspot, "Create", HANDLER(menu, onCreateClick), "Host a match on this device",
+          Kind::Accent},
          {icons::Search, "Join", HANDLER(menu, onJoinClick), "Find a match on this network"}});
     menu.StartMenu = cards.front().object().parent();
     menu.SearchMenu = addSearch(page);
