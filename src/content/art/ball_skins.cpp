@@ -102,6 +102,10 @@ Bitmap paintBalls(const Skin& skin, int count, int size) {
     constexpr float kRadius = 0.44F;
     constexpr float kRoll = 36;
     const Vec3 lamp = normalized({-0.42F, 0.58F, 0.7F});
+    std::vector<glm::mat3> rolls;
+    for (int ball = 0; ball < count; ++ball) {
+        rolls.emplace_back(angleAxis(kRoll * static_cast<float>(ball), normalized({0.35F, -1, 0})));
+    }
     return Bitmap::paint(count * size, size, [&](Vec2 uv) {
         const float along = uv.x * static_cast<float>(count);
         const Vec2 point = Vec2(glm::fract(along) - 0.5F, 0.5F - uv.y) / kRadius;
@@ -110,23 +114,24 @@ Bitmap paintBalls(const Skin& skin, int count, int size) {
 
         const Vec3 normal =
             normalized({point, std::sqrt(std::max(1 - glm::dot(point, point), 0.0F))});
-        const Quat roll = angleAxis(kRoll * std::floor(along), normalized({0.35F, -1, 0}));
+        const glm::mat3& roll = rolls[static_cast<std::size_t>(along)];
         const float lit = std::max(glm::dot(normal, lamp), 0.0F);
         const Color color = shaded(skin.at(roll * normal), 0.52F + 0.48F * lit);
-        return lerp(color, colors::White, 0.85F * std::pow(lit, 120.0F))
-            .withAlpha(clamp01(inside + 0.5F));
+        const float gleam = lit > 0.9F ? 0.85F * std::pow(lit, 120.0F) : 0;
+        return lerp(color, colors::White, gleam).withAlpha(clamp01(inside + 0.5F));
     });
 }
 
+/// The shop opens with a dozen of these pictures, so they are not much larger than it shows them.
 CosmeticArt artOf(const Skin& skin) {
-    const auto picture = [&skin](const char* kind, int count) {
+    const auto picture = [&skin](const char* kind, int count, int size) {
         return Texture::named(fmt::format("ball {} {}", kind, skin.name),
-                              [skin, count] { return paintBalls(skin, count, 176); });
+                              [skin, count, size] { return paintBalls(skin, count, size); }, {.mipmaps = false});
     };
     return {std::string(skin.name),
             tile(fmt::format("skin {}", skin.name), 512, 256,
                  [skin](Vec2 uv) { return skin.at(pointAt(uv)); }),
-            picture("tile", 1), picture("preview", 5)};
+            picture("tile", 1, 152), picture("preview", 5, 120)};
 }
 
 }  // namespace

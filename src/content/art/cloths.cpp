@@ -147,9 +147,11 @@ Texture clothPreview(int table) {
     return Texture::named(fmt::format("cloth preview {}", table), draw, {.mipmaps = false});
 }
 
-Texture positionPreview(const std::vector<BallPlace>& balls) {
-    return Texture(
-        [balls] { return drawTable(dyeOf(1), Bitmap::fromSvg(svgFittings(balls), 960, 540)); });
+Texture positionPreview(const std::vector<BallPlace>& balls, int width) {
+    const auto draw = [balls, width] {
+        return drawTable(dyeOf(1), Bitmap::fromSvg(svgFittings(balls), width, width * 9 / 16));
+    };
+    return Texture(draw, {.mipmaps = false});
 }
 
 }  // namespace snooker::art

@@ -18,7 +18,8 @@ Texture clothTexture(int table);
 std::vector<Texture> clothTextures();
 /// The table from above, 16:9 with clear corners, for a menu.
 Texture clothPreview(int table);
-/// The first table in the same way, larger, with the balls at those places.
-Texture positionPreview(const std::vector<BallPlace>& balls);
+/// The first table in the same way, with the balls at those places. `width` is in pixels, and a
+/// multiple of 32.
+Texture positionPreview(const std::vector<BallPlace>& balls, int width);
 
 }  // namespace snooker::art

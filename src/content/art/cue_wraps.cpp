@@ -20,28 +20,34 @@ constexpr Color kBrass = Color::hex(0xD9B45B);
 /// The colour of a wrap's panel: x runs 0..1 toward the butt, and y 0..1 across the cue as it is
 /// seen from above.
 using Panel = std::function<Color(Vec2)>;
+/// Likewise, of the whole wrap.
+using Wrap = std::function<Color(Vec2)>;
+
+/// From the way across a cue to the v of its texture, which runs round it, and back.
+float roundFrom(float across) {
+    return 0.5F + std::asin(2 * across - 1) / (2 * kPi);
+}
+float acrossFrom(float round) {
+    return 0.5F + 0.5F * std::sin((round - 0.5F) * 2 * kPi);
+}
 
 /// Ebony points that run up into the ash, and then the panel between two rings of brass.
-Bitmap paintWrap(const Panel& panel) {
+Wrap wrapAround(Panel panel) {
     constexpr float kStart = 0.16F;
     constexpr float kEnd = 0.95F;
     constexpr float kRing = 0.012F;
-    return Bitmap::paint(512, 96, [&](Vec2 uv) {
-        if (uv.x > kStart && uv.x < kEnd) {
-            const float across = 0.5F + 0.5F * std::sin((uv.y - 0.5F) * 2 * kPi);
-            return panel({(uv.x - kStart) / (kEnd - kStart), across});
-        }
-        if (uv.x > kStart - kRing && uv.x < kEnd + kRing) return kBrass;
-        return kEbony.withAlpha(above(uv.x - 0.01F - 0.12F * zigzag(uv.y * 4), 0.008F));
-    });
+    return [panel = std::move(panel)](Vec2 p) {
+        if (p.x > kStart && p.x < kEnd) return panel({(p.x - kStart) / (kEnd - kStart), p.y});
+        if (p.x > kStart - kRing && p.x < kEnd + kRing) return kBrass;
+        return kEbony.withAlpha(above(p.x - 0.01F - 0.12F * zigzag(roundFrom(p.y) * 4), 0.008F));
+    };
 }
 
-Bitmap flagWrap(int country) {
+Wrap flagWrap(int country) {
     constexpr float kFlags = 3;
     constexpr float kSeam = 0.012F;
     constexpr float kRim = 0.04F;  // A flag's picture has a shaded rim and round corners.
-    const Bitmap flag = flagOf(country).bitmap();
-    return paintWrap([&](Vec2 point) {
+    return wrapAround([flag = flagOf(country).bitmap()](Vec2 point) {
         const float x = glm::fract(point.x * kFlags);
         if (x < kSeam || x > 1 - kSeam) return kBrass;
         return flag.sample(Vec2(x, point.y) * (1 - 2 * kRim) + kRim).withAlpha(1);
@@ -105,7 +111,7 @@ struct CuePose {
     float thickness;  ///< ...and across it: stouter than life, to show the wrap.
 };
 
-Bitmap paintCue(const Bitmap& wrap, int width, int height, const CuePose& pose) {
+Bitmap paintCue(const Wrap& wrap, int width, int height, const CuePose& pose) {
     return Bitmap::paint(width, height, [&](Vec2 uv) {
         const Vec2 offset = uv * Vec2(width, height) - pose.butt;
         const float x = kCueLength - glm::dot(offset, pose.toTip) / pose.length;
@@ -116,29 +122,35 @@ Bitmap paintCue(const Bitmap& wrap, int width, int height, const CuePose& pose) 
         if (inside < -0.5F) return colors::Clear;
 
         const float across = std::clamp(side / radius, -1.0F, 1.0F);
-        Color color = woodAt(x, across);
-        if (x > kCueWrapStart) {
-            const Color over = wrap.sample({(x - kCueWrapStart) / (kCueLength - kCueWrapStart),
-                                            0.5F + std::asin(across) / (2 * kPi)});
-            color = lerp(color, over, over.a);
-        }
-        const float gleam = 0.22F * std::exp(-40 * (across + 0.5F) * (across + 0.5F));
+        Color color = x <= kCueWrapStart ? colors::Clear
+                                         : wrap({(x - kCueWrapStart) / (kCueLength - kCueWrapStart),
+                                                 0.5F + across / 2});
+        if (color.a < 1) color = lerp(woodAt(x, across), color, color.a);
+        const float gleam = 0.22F * (1 - glm::smoothstep(0.0F, 0.3F, std::abs(across + 0.5F)));
         color = shaded(color, 0.55F + 0.45F * std::sqrt(1 - across * across));
         return lerp(color, colors::White, gleam).withAlpha(clamp01(inside + 0.5F));
     });
 }
 
-CosmeticArt cueArt(std::string name, const Texture& wrap) {
+/// The shop opens with a dozen of these pictures, so they are not much larger than it shows them.
+CosmeticArt cueArt(std::string_view name, const Texture& texture,
+                   const std::function<Wrap()>& makeWrap) {
     const auto picture = [&](const char* kind, int width, int height, CuePose pose) {
         return Texture::named(fmt::format("cue {} {}", kind, name),
-                              [=] { return paintCue(wrap.bitmap(), width, height, pose); });
+                              [=] { return paintCue(makeWrap(), width, height, pose); },
+                              {.mipmaps = false});
     };
-    return {name, wrap, picture("tile", 400, 200, {{378, 52}, {-0.96F, 0.28F}, 39, 100}),
-            picture("preview", 1600, 120, {{1592, 60}, {-1, 0}, 72, 130})};
+    return {std::string(name), texture,
+            picture("tile", 288, 144, {{272, 37}, {-0.96F, 0.28F}, 28, 72}),
+            picture("preview", 1120, 56, {{1114, 28}, {-1, 0}, 50.4F, 91})};
 }
 
-CosmeticArt cueArt(std::string_view name, Texture::Maker wrap) {
-    return cueArt(std::string(name), Texture::named(fmt::format("wrap {}", name), std::move(wrap)));
+CosmeticArt cueArt(std::string_view name, const std::function<Wrap()>& makeWrap) {
+    const auto paint = [makeWrap] {
+        const Wrap wrap = makeWrap();
+        return Bitmap::paint(512, 96, [&](Vec2 uv) { return wrap({uv.x, acrossFrom(uv.y)}); });
+    };
+    return cueArt(name, Texture::named(fmt::format("wrap {}", name), paint), makeWrap);
 }
 
 }  // namespace
@@ -158,14 +170,16 @@ std::vector<CosmeticArt> flagCues() {
 
 std::vector<CosmeticArt> funCues() {
     const auto cue = [](std::string_view name, Color (*panel)(Vec2)) {
-        return cueArt(name, [panel] { return paintWrap(panel); });
+        return cueArt(name, [panel] { return wrapAround(panel); });
     };
     return {cue("Candy cane", candyCane), cue("Rainbow", rainbow), cue("Tiger", tiger),
             cue("Hot rod", flames), cue("Starlight", starlight)};
 }
 
 CosmeticArt clubCue() {
-    return cueArt(std::string("Club cue"), splicedButt());
+    return cueArt("Club cue", splicedButt(), []() -> Wrap {
+        return [wrap = splicedButt().bitmap()](Vec2 p) { return wrap.sample({p.x, roundFrom(p.y)}); };
+    });
 }
 
 }  // namespace snooker::art

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -62,7 +63,9 @@ Color Pixel::color() const {
 }
 
 Bitmap::Bitmap(int width, int height, Color fill)
-    : width_(width), height_(height), pixels_(indexOf(0, height), Pixel::from(fill)) {}
+    : width_(width), height_(height), pixels_(indexOf(0, height)) {
+    if (fill != colors::Clear) std::ranges::fill(pixels_, Pixel::from(fill));
+}
 
 Bitmap Bitmap::fromPng(const std::string& path) {
     return adopt(IMG_Load(path.c_str()), path);
@@ -82,7 +85,8 @@ Bitmap Bitmap::paint(int width, int height, const std::function<Color(Vec2)>& co
     const Vec2 size(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            bitmap.at(x, y) = Pixel::from(colorAt((Vec2(x, y) + 0.5F) / size));
+            const Color color = colorAt((Vec2(x, y) + 0.5F) / size);
+            if (color != colors::Clear) bitmap.at(x, y) = Pixel::from(color);
         }
     }
     return bitmap;
@@ -104,10 +108,13 @@ Color Bitmap::sample(Vec2 uv) const {
     const Vec2 share = glm::fract(place);
     const int left = static_cast<int>(place.x);
     const int top = static_cast<int>(place.y);
+    const auto channels = [](Pixel pixel) { return Vec4(pixel.r, pixel.g, pixel.b, pixel.a); };
     const auto inRow = [&](int y) {
-        return lerp(at(left, y).color(), at(std::min(left + 1, width_ - 1), y).color(), share.x);
+        return glm::mix(channels(at(left, y)), channels(at(std::min(left + 1, width_ - 1), y)),
+                        share.x);
     };
-    return lerp(inRow(top), inRow(std::min(top + 1, height_ - 1)), share.y);
+    const Vec4 mixed = glm::mix(inRow(top), inRow(std::min(top + 1, height_ - 1)), share.y) / 255.0F;
+    return {mixed.x, mixed.y, mixed.z, mixed.w};
 }
 
 void Bitmap::draw(const Bitmap& picture, int left, int top) {

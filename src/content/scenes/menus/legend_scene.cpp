@@ -37,14 +37,17 @@ constexpr std::array<Tale, kLegendScenarios.size()> kTales{{
      "and one lost frame ends it."},
 }};
 
-Texture layoutPicture(int level) {
+constexpr int kCardPicturePixels = 448;
+constexpr int kStoryPicturePixels = 896;
+
+Texture layoutPicture(int level, int width) {
     std::vector<art::BallPlace> balls;
     int entry = 0;
     for (const auto& place : readLegendLayout(readAsset(kLegendLayoutAsset), level)) {
         const int number = ++entry % kLayoutBallCount;  // The cue ball is the last.
         if (place) balls.push_back({number, {place->x, 0, place->y}});
     }
-    return art::positionPreview(balls);
+    return art::positionPreview(balls, width);
 }
 
 LegendManager::Story storyOf(int level) {
@@ -52,7 +55,7 @@ LegendManager::Story storyOf(int level) {
     const LegendScenario& match = kLegendScenarios.at(level - 1);
     return {tale.title, tale.objective,
             fmt::format(fmt::runtime(tale.history), match.player, match.opponent),
-            layoutPicture(level)};
+            layoutPicture(level, kStoryPicturePixels)};
 }
 
 /// One of the page's two views, with a Back of its own. Returns its content.
@@ -72,7 +75,7 @@ Text& addScenario(Object& deck, LegendManager& menu, int level) {
     Object& card =
         blankButton(deck, HANDLER(menu, SelectLevel, level), theme::RaisedLook, {}).object();
     const auto line = [](float top, float height) { return at::topBand(height, {16, top, 16, 0}); };
-    picture(card, "Table", story.picture, line(16, 192)).fit = Image::Fit::Contain;
+    picture(card, "Table", layoutPicture(level, kCardPicturePixels), line(16, 192)).fit = Image::Fit::Contain;
     label(card, "Players", fmt::format("{} v {}", match.player, match.opponent),
           theme::Body.weighted(FontWeight::SemiBold).centered().colored(theme::Accent),
           line(222, 24));
