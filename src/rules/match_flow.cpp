@@ -8,6 +8,7 @@
 #include "rules/game_display.hpp"
 #include "rules/match_rules.hpp"
 #include "rules/match_state.hpp"
+#include "rules/table_shop.hpp"
 #include "rules/scorer.hpp"
 #include "shared/legends.hpp"
 #include "table/ball.hpp"
@@ -51,7 +52,7 @@ void GameDefination::onStart() {
 }
 
 void GameDefination::onFrame() {
-    if (isMaximumBreakLegend()) runLegendClock();
+    if (isMaximumBreakLegend() && !isShopOverTable()) runLegendClock();
 }
 
 void GameDefination::AddEvents() {

@@ -5,6 +5,7 @@
 #include "rules/match_flow.hpp"
 #include "rules/match_rules.hpp"
 #include "rules/match_state.hpp"
+#include "rules/table_shop.hpp"
 #include "shared/legends.hpp"
 #include "table/ball.hpp"
 #include "table/event_bus.hpp"
@@ -105,6 +106,7 @@ void GameManager::StopTimer() {
 
 void GameManager::onStep() {
     if (!_isTimerActive || isTimeOut || !_gameDef->IsGameStarted()) return;
+    if (isShopOverTable()) return;
     _timer -= deltaTime();
     const float share = _timer / GameDefination::TURN_TIME;
     _gameDef->guiManager->setTurnTimer(share);

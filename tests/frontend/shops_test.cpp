@@ -1,6 +1,8 @@
 #include "content/art/ball_skins.hpp"
 #include "content/art/cue_wraps.hpp"
 #include "frontend/shop/item_shop.hpp"
+#include "rules/game_display.hpp"
+#include "rules/match_flow.hpp"
 #include "support/menu_game.hpp"
 #include "support/played_table.hpp"
 #include "table/cue_stick.hpp"
@@ -152,7 +154,7 @@ TEST(Shops, BoostersOverThePausedTableRefillItsAimAssist) {
     EXPECT_TRUE(isOn(keys::CURRENT_AIM_ASSIST_TYPE));
 }
 
-TEST(Shops, AVideoOverALegendMatchPaysCoinsAlsoAfterARestart) {
+TEST(Shops, AVideoOverALegendMatchPaysCoinsAlsoAfterARestartAndCostsNoTime) {
     PlayedTable table(TableMode::Computer);
     store().set(keys::IsLegend, 1);
     store().set(keys::CurrentMatchLevel, 2);
@@ -160,9 +162,19 @@ TEST(Shops, AVideoOverALegendMatchPaysCoinsAlsoAfterARestart) {
     for (const char* button : {"OnAimAssistClick", "OnYesClick", "OnAimAssistClick", "OnEarnClick"})
         table.pressWhenShown(button);
     const int before = Wallet().coins();
+    const auto clocks = [] {
+        const GameDefination& flow = **GameDefination::Instance;
+        return std::array{flow.guiManager->TurnTimer(), flow.legendTimer};
+    };
+    const std::array left = clocks();
     table.wait(kWholeVideo);
     EXPECT_EQ(Wallet().coins(), before + 300);
     EXPECT_TRUE(isOn(keys::IsLegend));
+    EXPECT_EQ(clocks(), left);
+
+    table.pressWhenShown("OnBackClick");
+    table.wait(1);
+    EXPECT_TRUE(clocks()[0] < left[0] && clocks()[1] < left[1]);
 }
 
 TEST(Shops, NoTwoItemsOfAListLookAlike) {

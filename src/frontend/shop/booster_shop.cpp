@@ -82,7 +82,7 @@ void BoosterMenuUIController::OnBackClick() {
     });
 }
 
-/// The table has run since the video button was pressed, and may have hidden its controls.
+/// The table's controls may be hidden, so looking them up by name would not do.
 void BoosterMenuUIController::returnToTable() {
     for (const auto& each : world().objects()) {
         if (each->name == "AimAssistButton") each->get<Image>().color = colors::White;
