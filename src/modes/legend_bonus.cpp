@@ -26,13 +26,14 @@ const MessageTable& LegendaryBonus::messages() const {
 void LegendaryBonus::onEnable() {
     profile = activeProfile();
     const int legLevel = store().get(keys::CurrentMatchLevel);
-    const int daysPassed = time.open();
+    // Each quit moves the stored time, so a daily player is never a whole day away from it.
+    const bool isDayDue = time.open() >= 1 || time.secondsLeft() <= 0;
     if (areAllDaysEarned()) {
         store().set(keys::LegendDay, 1);
         if (legLevel == 2) store().set(keys::IsLegendUnlocked, 1);
         if (legLevel == 3) store().set(keys::IsLegendUnlocked2, 1);
     }
-    if (isLegendLocked(legLevel)) ResetTimer(daysPassed);
+    if (isLegendLocked(legLevel)) ResetTimer(isDayDue);
     if (!isOn(keys::isFirstLegend)) OnCollectClick();
 }
 
@@ -41,11 +42,11 @@ void LegendaryBonus::onFrame() {
     clock.show(time.secondsLeft());
 }
 
-void LegendaryBonus::ResetTimer(int daysPassed) {
+void LegendaryBonus::ResetTimer(bool isDayDue) {
     if (isOn(keys::FromQuickPlay)) {
         store().zero(keys::FromQuickPlay);
         showPanel();
-    } else if (daysPassed >= 1) {
+    } else if (isDayDue) {
         earnDay();
         // The first day that is earned by waiting leaves the unlocking to the next opening.
         if (isOn(keys::LegendBonus) && areAllDaysEarned()) unlockBoth();
@@ -81,10 +82,11 @@ void LegendaryBonus::isAdShown() {
 }
 
 void LegendaryBonus::earnDay() {
-    store().add(keys::LegendDay, 1);
+    const int day = std::clamp(store().get(keys::LegendDay), 0, kDays + 1);
+    store().set(keys::LegendDay, day + 1);
     showDays();
     const Wallet wallet(profile);
-    wallet.earn(coinsFor(daysEarned()));
+    wallet.earn(coinsFor(day));
     CoinsText->text = std::to_string(wallet.coins());
 }
 

@@ -38,7 +38,7 @@ public:
 
 private:
     void onFrame() override;
-    void ResetTimer(int daysPassed);
+    void ResetTimer(bool isDayDue);
     /// The gift.
     void OnCollectClick();
     void earnDay();

@@ -93,7 +93,10 @@ Routine LevelManager::BallPlace() {
     const LegendScenario* legend = runningLegend();
     if (legend == nullptr || !legend->isStagedFrame()) co_return;
     co_await until(hasGameStarted);
+    GetLevel();
+}
 
+void LevelManager::GetLevel() {
     const int curLevel = store().get(keys::CurrentMatchLevel);
     const LegendLayout layout = readLegendLayout(GameAsset, curLevel);
     if (std::ssize(layout) < kLayoutBallCount) {

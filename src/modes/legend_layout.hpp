@@ -36,6 +36,7 @@ public:
 
 private:
     Routine BallPlace();
+    void GetLevel();
     void AssignPositions(const LegendLayout& layout);
 };
 

@@ -3,6 +3,12 @@
 #include "shared/legends.hpp"
 
 namespace snooker {
+namespace {
+
+/// Its reds are stored as soon as it is chosen; the others' wait for Accept.
+constexpr int kComebackLevel = 3;
+
+}  // namespace
 
 void LegendManager::onCreate() {
     Level2->icon = StarImg[isLegendLocked(2) ? 0 : 1];
@@ -11,18 +17,19 @@ void LegendManager::onCreate() {
 
 void LegendManager::SelectLevel(int level) {
     store().set(keys::CurrentMatchLevel, level);
+    showObjective(true);
     if (isLegendLocked(level)) return leaveToUnlock(level);
+    if (level < 1 || level > std::ssize(info)) return;
 
-    const Story& story = info.at(level - 1);
+    const Story& story = info[level - 1];
     titleText->text = story.title;
     objText->text = story.objective;
     histText->text = story.history;
     infoImg->texture = story.picture;
-    showObjective(true);
 
     const LegendScenario& scenario = kLegendScenarios.at(level - 1);
     scenario.storeFrames();
-    store().set(keys::REDCOUNT, scenario.stagedReds);
+    if (level == kComebackLevel) store().set(keys::REDCOUNT, scenario.stagedReds);
 }
 
 void LegendManager::leaveToUnlock(int level) {
@@ -35,6 +42,9 @@ void LegendManager::leaveToUnlock(int level) {
 }
 
 void LegendManager::onAcceptClick() {
+    const LegendScenario& scenario = kLegendScenarios.at(store().get(keys::CurrentMatchLevel) - 1);
+    store().set(keys::REDCOUNT,
+                scenario.isStagedFrame() ? scenario.stagedReds : scenario.laterReds);
     startMatch();
 }
 

@@ -46,15 +46,16 @@ TEST(LegendUnlock, DaysPassOnlyForAPlayerWhoHasChosenALockedScenario) {
     game.comeBackAfter(30 * kHour);
     chooseLegend(game, 2);
     game.pressWhenShown("OnCloseClick");
-    game.comeBackAfter(23 * kHour);
-    EXPECT_FALSE(game.shows("Unlock the legends"));
     EXPECT_EQ(Wallet().coins(), 200);
 
+    // She comes twice a day, so no quit lies a whole day back.
     for (const int coins : {400, 700, 1100, 1600}) {
         EXPECT_TRUE(isLegendLocked(2));
-        game.comeBackAfter(30 * kHour);
+        game.comeBackAfter(12 * kHour);
         EXPECT_TRUE(game.shows("Unlock the legends"));
         EXPECT_EQ(Wallet().coins(), coins);
+        game.comeBackAfter(13 * kHour);
+        EXPECT_FALSE(game.shows("Unlock the legends"));
     }
     EXPECT_FALSE(isLegendLocked(2) || isLegendLocked(3));
     game.comeBackAfter(30 * kHour);
@@ -147,6 +148,11 @@ TEST_P(Legend, IsLaidOutAndCanBeWon) {
         ASSERT_TRUE(potNext()) << "at a score of " << tableState().scores[0];
     }
     EXPECT_EQ(tableState().scores[0], scenario.scores[0] + 8 * scenario.stagedReds + 27);
+    if (isMaximumBreakLegend()) {
+        constexpr float kSecondsToAim = 4;
+        constexpr int kShots = 36;
+        EXPECT_GT(GameDefination::Instance->legendTimer, kShots * kSecondsToAim);
+    }
     for (goOn(); !game.canPress("OnLegYesClick") && !HasFailure(); goOn()) {
         EXPECT_EQ(std::ssize(tableState().balls), scenario.laterReds + 7);
         EXPECT_GT(glm::distance(table.white().position(), start.balls.at("white")), 1);
