@@ -25,8 +25,7 @@ Bitmap readFlag(const std::string& asset) {
 Texture flagOf(int countryNumber) {
     if (!isCountry(countryNumber)) return {};
     const std::string asset = fmt::format("flags/{}.png", country(countryNumber).code);
-    return Texture::named(asset,
-                          [asset] { return readFlag(asset); });
+    return Texture::named(asset, [asset] { return readFlag(asset); });
 }
 
 }  // namespace snooker

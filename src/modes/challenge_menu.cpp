@@ -30,7 +30,7 @@ void ChallengeMenuUIController::offer(ChallengeKind kind, std::string_view title
     if (refuse()) return;
     showPopup(fmt::format("{} Mode\n Cost : {} coins\n Reward : {} coins", title, kMatchFee,
                           kChallengePrize),
-              true);
+              *YesBtn);
 }
 
 void ChallengeMenuUIController::OnYesClick() {
@@ -48,15 +48,13 @@ bool ChallengeMenuUIController::refuse() {
     if (isOnline() && Wallet(profile).canAfford(kMatchFee)) return false;
     showPopup(isOnline() ? "You don't have enough coins to play this mode"
                          : "You don't have an internet connection",
-              false);
+              *OkBtn);
     return true;
 }
 
-void ChallengeMenuUIController::showPopup(std::string_view message, bool isOffer) {
+void ChallengeMenuUIController::showPopup(std::string_view message, Object& answer) {
     MsgText->text = message;
-    OkBtn->setActive(!isOffer);
-    YesBtn->setActive(isOffer);
-    NoBtn->setActive(isOffer);
+    answer.setActive(true);
     Popup->setActive(true);
 }
 

@@ -21,7 +21,6 @@ public:
     Ref<Text> MsgText;
     Ref<Object> OkBtn;
     Ref<Object> YesBtn;
-    Ref<Object> NoBtn;
 
     void OnChallengeClick() { offer(ChallengeKind::Challenge, "Challenge"); }
     void OnQuickGameClick() { offer(ChallengeKind::QuickGame, "QuickGame"); }
@@ -35,7 +34,8 @@ private:
     void offer(ChallengeKind kind, std::string_view title);
     /// If the match cannot be played now, says why and returns true.
     bool refuse();
-    void showPopup(std::string_view message, bool isOffer);
+    /// A button that has been shown stays, so Yes can try again once the connection is back.
+    void showPopup(std::string_view message, Object& answer);
 
     int profile = 0;
 };

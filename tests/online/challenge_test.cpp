@@ -11,6 +11,7 @@ TEST(Challenge, IsSoldOnlyOnlineAndToWhoCanPay) {
     MenuGame game(scenes::ChallengeMenu, 49);
     game.pressWhenShown("OnQuickGameClick");
     EXPECT_TRUE(game.shows("You don't have enough coins to play this mode"));
+    EXPECT_FALSE(game.canPress("OnYesClick"));
     EXPECT_EQ(store().get(keys::Challenge), 2);
     EXPECT_TRUE(isOn(keys::OnlineMP) && isOn(keys::MPGAMEPLAY) && isOn(keys::Hotseat));
 
@@ -24,8 +25,12 @@ TEST(Challenge, IsSoldOnlyOnlineAndToWhoCanPay) {
     game.pressWhenShown("OnYesClick");
     game.wait(1);
     EXPECT_TRUE(game.shows("You don't have an internet connection"));
-    EXPECT_FALSE(game.canPress("OnYesClick"));
     EXPECT_EQ(Wallet().coins(), 50);
+
+    network().fixReachability(Reachability::Mobile);
+    game.press("OnYesClick");
+    game.pressWhenShown("OnPlayClick");
+    EXPECT_EQ(Wallet().coins(), 0);
 }
 
 TEST(Challenge, AMatchIsPlayedToItsEndAndPaysOnlyPlayer1) {

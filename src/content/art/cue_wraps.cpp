@@ -122,9 +122,10 @@ Bitmap paintCue(const Wrap& wrap, int width, int height, const CuePose& pose) {
         if (inside < -0.5F) return colors::Clear;
 
         const float across = std::clamp(side / radius, -1.0F, 1.0F);
-        Color color = x <= kCueWrapStart ? colors::Clear
-                                         : wrap({(x - kCueWrapStart) / (kCueLength - kCueWrapStart),
-                                                 0.5F + across / 2});
+        Color color =
+            x <= kCueWrapStart
+                ? colors::Clear
+                : wrap({(x - kCueWrapStart) / (kCueLength - kCueWrapStart), 0.5F + across / 2});
         if (color.a < 1) color = lerp(woodAt(x, across), color, color.a);
         const float gleam = 0.22F * (1 - glm::smoothstep(0.0F, 0.3F, std::abs(across + 0.5F)));
         color = shaded(color, 0.55F + 0.45F * std::sqrt(1 - across * across));
@@ -178,7 +179,9 @@ std::vector<CosmeticArt> funCues() {
 
 CosmeticArt clubCue() {
     return cueArt("Club cue", splicedButt(), []() -> Wrap {
-        return [wrap = splicedButt().bitmap()](Vec2 p) { return wrap.sample({p.x, roundFrom(p.y)}); };
+        return [wrap = splicedButt().bitmap()](Vec2 p) {
+            return wrap.sample({p.x, roundFrom(p.y)});
+        };
     });
 }
 

@@ -113,7 +113,8 @@ Color Bitmap::sample(Vec2 uv) const {
         return glm::mix(channels(at(left, y)), channels(at(std::min(left + 1, width_ - 1), y)),
                         share.x);
     };
-    const Vec4 mixed = glm::mix(inRow(top), inRow(std::min(top + 1, height_ - 1)), share.y) / 255.0F;
+    const Vec4 mixed =
+        glm::mix(inRow(top), inRow(std::min(top + 1, height_ - 1)), share.y) / 255.0F;
     return {mixed.x, mixed.y, mixed.z, mixed.w};
 }
 

@@ -75,7 +75,8 @@ Text& addScenario(Object& deck, LegendManager& menu, int level) {
     Object& card =
         blankButton(deck, HANDLER(menu, SelectLevel, level), theme::RaisedLook, {}).object();
     const auto line = [](float top, float height) { return at::topBand(height, {16, top, 16, 0}); };
-    picture(card, "Table", layoutPicture(level, kCardPicturePixels), line(16, 192)).fit = Image::Fit::Contain;
+    picture(card, "Table", layoutPicture(level, kCardPicturePixels), line(16, 192)).fit =
+        Image::Fit::Contain;
     label(card, "Players", fmt::format("{} v {}", match.player, match.opponent),
           theme::Body.weighted(FontWeight::SemiBold).centered().colored(theme::Accent),
           line(222, 24));

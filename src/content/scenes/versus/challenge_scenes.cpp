@@ -69,9 +69,9 @@ void buildChallengeMenu(Scene& scene) {
     popup.message.style.lineHeight = 1.55F;
     menu.Popup = popup.root;
     menu.MsgText = popup.message;
-    menu.OkBtn = popup.button({"OK", HANDLER(menu, OnOkClick)}).object();
-    menu.NoBtn = popup.button({"Close", HANDLER(menu, OnOkClick)}).object();
-    menu.YesBtn = popup.button({"Enter", HANDLER(menu, OnYesClick), Kind::Accent}).object();
+    menu.OkBtn = hidden(popup.button({"OK", HANDLER(menu, OnOkClick)}).object());
+    menu.YesBtn = hidden(popup.button({"Enter", HANDLER(menu, OnYesClick), Kind::Accent}).object());
+    popup.closeButton(HANDLER(menu, OnOkClick)).object().name = "NoBtn";
 }
 
 void buildChallengeTable(Scene& scene) {
