@@ -62,6 +62,19 @@ TEST(LegendUnlock, DaysPassOnlyForAPlayerWhoHasChosenALockedScenario) {
     EXPECT_EQ(Wallet().coins(), 1600);
 }
 
+TEST(LegendUnlock, AFirstWaitThatCompletesTheDaysOpensTheChosenScenarioNextTime) {
+    MenuGame game;
+    store().set(keys::LegendDay, 4);
+    store().set(keys::CurrentMatchLevel, 3);
+    game.wait(0.5);
+    game.comeBackAfter(25 * kHour);
+    EXPECT_EQ(Wallet().coins(), 700);
+    EXPECT_TRUE(isLegendLocked(3));
+    game.comeBackAfter(kHour);
+    EXPECT_TRUE(isLegendLocked(2) && !isLegendLocked(3));
+    EXPECT_EQ(store().get(keys::LegendDay), 1);
+}
+
 bool isClear(const TableState& table, Vec3 from, Vec3 to, const std::string& target) {
     return std::ranges::none_of(table.balls, [&](const auto& ball) {
         const Vec3 way = normalized(to - from);

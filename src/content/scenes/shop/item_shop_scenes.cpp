@@ -107,7 +107,7 @@ void buildFlagCueShop(Scene& scene) {
     const Page page = widgets::page(scene, "Flag cues");
     auto& shop = page.controller<ShopBase>();
     const Scroller grid =
-        fillShop<DisableCueFlag>(page, shop, {"cue", art::flagCues(), art::clubCue(), 236},
+        fillShop<DisableCueFlag>(page, shop, {"cue", art::flagCues(), art::clubCue(), 268},
                                  [&](int item) { return HANDLER(shop, CurrentFlage, item); });
     int item = 0;
     for (Object* each : grid.items.children()) {
@@ -121,7 +121,7 @@ void buildCueBallShop(Scene& scene) {
     const Page page = widgets::page(scene, "Cue balls");
     auto& shop = page.controller<CueShopBase>();
     const Scroller grid =
-        fillShop<DisableCueBallFlag>(page, shop, {"ball", art::ballSkins(), art::clubBall(), 236},
+        fillShop<DisableCueBallFlag>(page, shop, {"ball", art::ballSkins(), art::clubBall(), 268},
                                      [&](int item) { return HANDLER(shop, CurrentFlag, item); });
     shop.flagGrid = scrollHints(grid);
 }
