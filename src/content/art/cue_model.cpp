@@ -45,19 +45,6 @@ MeshData cueMesh() {
                kRubber));
 }
 
-/// Four points of ebony run up into the ash, and four of rosewood, edged with maple, into those.
-Color spliceAt(Vec2 uv) {
-    const auto splice = [uv](float start, float length, float turn) {
-        const float across = 2 * std::abs(glm::fract(uv.y * 4 + turn) - 0.5F);
-        return glm::smoothstep(0.0F, 0.012F, uv.x - start - length * across * std::sqrt(across));
-    };
-    const float grain = 1 + 0.18F * tileNoise(uv, 10, 48);
-    Color color = shaded(Color::hex(0x1D1714), grain).withAlpha(splice(0.01F, 0.3F, 0.5F));
-    color = lerp(color, Color::hex(0xE3C68E), splice(0.56F, 0.24F, 0));
-    color = lerp(color, shaded(Color::hex(0x7A2E1A), grain), splice(0.585F, 0.24F, 0));
-    return uv.x > 0.955F && uv.x < 0.97F ? Color::hex(0xD9B45B) : color;
-}
-
 Texture shadowShape() {
     return Texture::named("cue shadow", [] {
         return Bitmap::paint(1, 32, [](Vec2 uv) {
@@ -100,6 +87,19 @@ private:
 };
 
 }  // namespace
+
+/// Four points of ebony run up into the ash, and four of rosewood, edged with maple, into those.
+Color spliceAt(Vec2 uv) {
+    const auto splice = [uv](float start, float length, float turn) {
+        const float across = 2 * std::abs(glm::fract(uv.y * 4 + turn) - 0.5F);
+        return glm::smoothstep(0.0F, 0.012F, uv.x - start - length * across * std::sqrt(across));
+    };
+    const float grain = 1 + 0.18F * tileNoise(uv, 10, 48);
+    Color color = shaded(Color::hex(0x1D1714), grain).withAlpha(splice(0.01F, 0.3F, 0.5F));
+    color = lerp(color, Color::hex(0xE3C68E), splice(0.56F, 0.24F, 0));
+    color = lerp(color, shaded(Color::hex(0x7A2E1A), grain), splice(0.585F, 0.24F, 0));
+    return uv.x > 0.955F && uv.x < 0.97F ? Color::hex(0xD9B45B) : color;
+}
 
 Texture splicedButt() {
     return Texture::named("spliced butt", [] { return Bitmap::paint(512, 96, spliceAt); });

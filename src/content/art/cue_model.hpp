@@ -13,6 +13,8 @@ inline constexpr float kCueButtRadius = 0.28F;
 
 /// The wrap of the club's own cue.
 Texture splicedButt();
+/// Its colour at that uv.
+Color spliceAt(Vec2 uv);
 
 /// Gives the object a cue with its tip at the origin and its butt toward +x, and a shadow on the
 /// bed that shows while the returned renderer does.

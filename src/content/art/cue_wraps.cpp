@@ -179,9 +179,7 @@ std::vector<CosmeticArt> funCues() {
 
 CosmeticArt clubCue() {
     return cueArt("Club cue", splicedButt(), []() -> Wrap {
-        return [wrap = splicedButt().bitmap()](Vec2 p) {
-            return wrap.sample({p.x, roundFrom(p.y)});
-        };
+        return [](Vec2 p) { return spliceAt({p.x, roundFrom(p.y)}); };
     });
 }
 

@@ -18,10 +18,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 }
 
 Bitmap adopt(SDL_Surface* loaded, std::string_view what) {
-    const Surface source(loaded, SDL_FreeSurface);
-    if (!source) fail("read", what);
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0),
-                       SDL_FreeSurface);
+    Surface rgba(loaded, SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) fail("read", what);
 
     Bitmap bitmap(rgba->w, rgba->h);
