@@ -1,0 +1,175 @@
+#include "soak/random_player.hpp"
+
+#include "shared/keys.hpp"
+
+#include <fmt/format.h>
+
+namespace snooker::test {
+namespace {
+
+constexpr std::size_t kTrailLength = 25;
+/// Longer than the computer's longest visit to the table.
+constexpr int kPatienceSeconds = 600;
+constexpr int kDay = 24 * 60 * 60;
+
+std::string nameOf(const ShownWidget& button) {
+    return button.handlers.empty() ? button.name : button.handlers.front().name;
+}
+
+}  // namespace
+
+void RandomPlayer::act() {
+    static constexpr std::pair<int, void (RandomPlayer::*)()> kHabits[] = {
+        {500, &RandomPlayer::pressButton}, {50, &RandomPlayer::pressTwoButtons},
+        {60, &RandomPlayer::tapAnywhere},  {100, &RandomPlayer::dragAnywhere},
+        {10, &RandomPlayer::pinch},        {50, &RandomPlayer::slide},
+        {30, &RandomPlayer::type},         {15, &RandomPlayer::pressKey},
+        {15, &RandomPlayer::turnWheel},    {140, &RandomPlayer::linger},
+        {10, &RandomPlayer::lookAway},     {10, &RandomPlayer::changeNetwork},
+        {6, &RandomPlayer::earnCoins},     {4, &RandomPlayer::restart},
+    };
+    int draw = random_.integer(0, 999);
+    for (const auto& [perThousand, habit] : kHabits) {
+        if ((draw -= perThousand) >= 0) continue;
+        (this->*habit)();
+        break;
+    }
+    // Often the next action comes before the screen has settled.
+    game_.frames(random_.integer(0, 1) == 0 ? random_.integer(0, 5) : random_.integer(20, 40));
+    if (world().isQuitRequested()) restart();
+}
+
+bool RandomPlayer::findsWayOn() {
+    for (int waited = 0; usable("button").empty(); ++waited) {
+        if (waited == kPatienceSeconds) return false;
+        game_.tap(anywhere());
+        game_.wait(1);
+    }
+    return true;
+}
+
+std::string RandomPlayer::trail() const {
+    return fmt::format("{}", fmt::join(trail_, "\n"));
+}
+
+std::vector<ShownWidget> RandomPlayer::usable(std::string_view kind) {
+    std::vector<ShownWidget> found = game_.widgets();
+    std::erase_if(found, [kind](const ShownWidget& w) { return !w.usable || w.kind != kind; });
+    return found;
+}
+
+Vec2 RandomPlayer::anywhere() {
+    return {random_.real(0, screen().width()), random_.real(0, screen().height())};
+}
+
+void RandomPlayer::note(std::string action) {
+    trail_.push_back(fmt::format("frame {} in {}: {}", gameClock().frame(),
+                                 fmt::join(world().loadedScenes(), "+"), action));
+    if (trail_.size() > kTrailLength) trail_.pop_front();
+}
+
+void RandomPlayer::pressButton() {
+    const std::vector<ShownWidget> buttons = usable("button");
+    if (buttons.empty()) return;
+    // Of two buttons the less worn one, so that long lists do not take all the presses.
+    const ShownWidget& one = random_.pick(buttons);
+    const ShownWidget& other = random_.pick(buttons);
+    const ShownWidget& chosen = presses_[nameOf(one)] <= presses_[nameOf(other)] ? one : other;
+    ++presses_[nameOf(chosen)];
+    note("press " + nameOf(chosen));
+    const auto point = chosen.widget != nullptr ? reach(*chosen.widget) : chosen.rect.center();
+    if (point) game_.tap(*point);
+}
+
+void RandomPlayer::pressTwoButtons() {
+    pressButton();
+    pressButton();
+}
+
+void RandomPlayer::tapAnywhere() {
+    note("tap");
+    game_.tap(anywhere());
+}
+
+void RandomPlayer::dragAnywhere() {
+    note("drag");
+    const Vec2 from = anywhere();
+    const Vec2 to = anywhere();
+    game_.drag(from, to, random_.integer(1, 20));
+}
+
+void RandomPlayer::pinch() {
+    note("two fingers");
+    using enum TouchEvent::Kind;
+    for (const auto kind : {Down, Move, Move, Up}) {
+        for (const int finger : {0, 1}) game_.post(TouchEvent{kind, anywhere(), finger});
+    }
+}
+
+void RandomPlayer::slide() {
+    const std::vector<ShownWidget> sliders = usable("slider");
+    if (sliders.empty()) return;
+    const std::string& name = random_.pick(sliders).name;
+    note("slide " + name);
+    game_.slide(name, random_.real(-0.1F, 1.1F));
+}
+
+void RandomPlayer::type() {
+    static const std::string kTexts[] = {"Ann",       "Zoë 名前 🎱", "<color=red>x",
+                                         "a|b&c=%00", "\xFF\xC3",    "' OR 1=1 --",
+                                         "127.0.0.1", " ",           std::string(300, 'W')};
+    const std::vector<ShownWidget> fields = usable("input");
+    if (!fields.empty()) game_.tap(random_.pick(fields).rect.center());
+    const std::string& text = random_.pick(kTexts);
+    note("type " + text.substr(0, 20));
+    game_.post(TextEvent{text});
+}
+
+void RandomPlayer::pressKey() {
+    static const std::string kKeys[] = {"escape", "return", "backspace", "space", "left", "a"};
+    const std::string& key = random_.pick(kKeys);
+    note("key " + key);
+    for (const bool down : {true, false}) game_.post(KeyEvent{key, down});
+}
+
+void RandomPlayer::turnWheel() {
+    note("wheel");
+    game_.post(WheelEvent{random_.real(-10, 10)});
+}
+
+void RandomPlayer::linger() {
+    // Now and then for longer than a turn lasts; never for long at the wall clock's pace.
+    const bool dozes = random_.integer(0, 30) == 0;
+    const int frames = random_.integer(30, dozes ? 70 * kFramesPerSecond : 5 * kFramesPerSecond);
+    note(fmt::format("wait {} frames", frames));
+    for (int i = 0; i < frames && (i < 30 || !game_.engine().isAwaitingNetwork()); ++i) {
+        game_.frames();
+    }
+}
+
+void RandomPlayer::lookAway() {
+    note("lose the focus");
+    game_.engine().setPaused(true);
+    game_.frames(random_.integer(1, 60));
+    game_.engine().setPaused(false);
+}
+
+void RandomPlayer::changeNetwork() {
+    const int state = random_.integer(0, 2);
+    note(fmt::format("network {}", state));
+    network().fixReachability(static_cast<Reachability>(state));
+}
+
+/// Stands for the many matches that it would take to afford the shops.
+void RandomPlayer::earnCoins() {
+    note("earn coins");
+    store().add(keys::TotalCoins[random_.integer(1, 3)], random_.integer(1, 3000));
+}
+
+void RandomPlayer::restart() {
+    const int seconds = random_.integer(-kDay, 3 * kDay);
+    note(fmt::format("restart {} s later", seconds));
+    game_.restart(seconds);
+}
+
+}  // namespace snooker::test
