@@ -1,4 +1,4 @@
-# Shared by play.sh, test.sh and CI: installs what is missing, and builds.
+# Shared by the scripts: installs what is missing, and builds.
 
 # Installs the packages of packages.txt that this machine lacks.
 install_packages() {

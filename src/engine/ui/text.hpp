@@ -34,6 +34,13 @@ struct TextStyle {
     /// A drop shadow, for text over a picture.
     Color shadow = colors::Clear;
 
+    template <class T>
+    [[nodiscard]] constexpr TextStyle with(T TextStyle::*field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
     // Variants, for a theme's styles: `theme::Body.centered().colored(theme::Accent)`.
     [[nodiscard]] constexpr TextStyle sized(float to) const { return with(&TextStyle::size, to); }
     [[nodiscard]] constexpr TextStyle weighted(FontWeight to) const {
@@ -61,14 +68,6 @@ struct TextStyle {
     }
 
     constexpr bool operator==(const TextStyle&) const = default;
-
-private:
-    template <class T>
-    [[nodiscard]] constexpr TextStyle with(T TextStyle::*field, T value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 /// Write its fields at any time. A disabled Text is not shown.
