@@ -79,7 +79,7 @@ Rows LoadMain::rowsOf(const ListRequest& request, std::string_view key,
                       const std::vector<Ref<Text>>& texts) {
     NoInternet->setActive(!request.succeeded());
     if (request.succeeded()) return request.rows(key).value_or(Rows());
-    request.logFailure();
+    request.logFailure(LogLevel::Error);
     for (const Ref<Text>& text : texts) text->text = "Unavailable";
     after(kNoticeSeconds, [this] { NoInternet->setActive(false); });
     return {};

@@ -3,6 +3,7 @@
 #include "shared/keys.hpp"
 #include "support/played_table.hpp"
 #include "support/scripted_player.hpp"
+#include "support/soak_size.hpp"
 
 #include <array>
 #include <cstdlib>
@@ -44,9 +45,8 @@ TEST_P(FrameAgainstComputer, IsPlayedToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Mixes, FrameAgainstComputer, testing::Values(0, 9, 22));
 
 TEST(FramesAgainstComputer, Soak) {
-    const char* wanted = std::getenv("SNOOKER_SOAK_FRAMES");
-    if (wanted == nullptr) GTEST_SKIP() << "set SNOOKER_SOAK_FRAMES to run it";
-    const int frames = std::atoi(wanted);
+    const int frames = soakSize("SNOOKER_SOAK_FRAMES", 0);
+    if (frames == 0) GTEST_SKIP() << "set SNOOKER_SOAK_FRAMES to run it";
     std::array<SideRecord, 2> sums{};
     int computerWins = 0;
     for (int number = 0; number < frames; ++number) {

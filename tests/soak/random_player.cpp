@@ -1,6 +1,8 @@
 #include "soak/random_player.hpp"
 
+#include "rules/match_flow.hpp"
 #include "shared/keys.hpp"
+#include "support/scripted_player.hpp"
 
 #include <fmt/format.h>
 
@@ -16,18 +18,29 @@ std::string nameOf(const ShownWidget& button) {
     return button.handlers.empty() ? button.name : button.handlers.front().name;
 }
 
+/// Whether a table waits for this device's player, and no other device has a say in it.
+bool isAtOwnTable() {
+    return *GameDefination::Instance && gameClock().timeScale() > 0 &&
+           tablePhase() != TablePhase::Over && localNetwork().role() == LocalLink::Role::None;
+}
+
 }  // namespace
 
 void RandomPlayer::act() {
     static constexpr std::pair<int, void (RandomPlayer::*)()> kHabits[] = {
-        {500, &RandomPlayer::pressButton}, {50, &RandomPlayer::pressTwoButtons},
-        {60, &RandomPlayer::tapAnywhere},  {100, &RandomPlayer::dragAnywhere},
+        {450, &RandomPlayer::pressButton}, {50, &RandomPlayer::pressTwoButtons},
+        {50, &RandomPlayer::tapAnywhere},  {90, &RandomPlayer::dragAnywhere},
         {10, &RandomPlayer::pinch},        {50, &RandomPlayer::slide},
         {30, &RandomPlayer::type},         {15, &RandomPlayer::pressKey},
-        {15, &RandomPlayer::turnWheel},    {140, &RandomPlayer::linger},
-        {10, &RandomPlayer::lookAway},     {10, &RandomPlayer::changeNetwork},
+        {15, &RandomPlayer::turnWheel},    {50, &RandomPlayer::playShot},
+        {40, &RandomPlayer::playFrame},    {115, &RandomPlayer::linger},
+        {1, &RandomPlayer::look},          {10, &RandomPlayer::lookAway},
+        {10, &RandomPlayer::changeNetwork}, {4, &RandomPlayer::moveClock},
         {6, &RandomPlayer::earnCoins},     {4, &RandomPlayer::restart},
     };
+    game_.frames(0);
+    peer_.act();
+    for (const auto& scene : world().loadedScenes()) ++visits_[std::string(scene)];
     int draw = random_.integer(0, 999);
     for (const auto& [perThousand, habit] : kHabits) {
         if ((draw -= perThousand) >= 0) continue;
@@ -46,6 +59,13 @@ bool RandomPlayer::findsWayOn() {
         game_.wait(1);
     }
     return true;
+}
+
+std::string RandomPlayer::tally() const {
+    std::string text = fmt::format("frames played out:{}", framesPlayedOut_);
+    for (const auto& [scene, count] : visits_) text += fmt::format(", in {}:{}", scene, count);
+    for (const auto& [handler, count] : presses_) text += fmt::format(", {}:{}", handler, count);
+    return text;
 }
 
 std::string RandomPlayer::trail() const {
@@ -71,6 +91,7 @@ void RandomPlayer::note(std::string action) {
 void RandomPlayer::pressButton() {
     const std::vector<ShownWidget> buttons = usable("button");
     if (buttons.empty()) return;
+    for (const ShownWidget& button : buttons) presses_.try_emplace(nameOf(button));
     // Of two buttons the less worn one, so that long lists do not take all the presses.
     const ShownWidget& one = random_.pick(buttons);
     const ShownWidget& other = random_.pick(buttons);
@@ -137,6 +158,32 @@ void RandomPlayer::turnWheel() {
     game_.post(WheelEvent{random_.real(-10, 10)});
 }
 
+void RandomPlayer::playShot() {
+    if (!isAtOwnTable() || tablePhase() != TablePhase::Aiming) return;
+    note("play a shot");
+    try {
+        ScriptedPlayer(game_).playShot();
+    } catch (const std::runtime_error& obstacle) {
+        note(obstacle.what());  // Such as a panel over the controls.
+    }
+}
+
+void RandomPlayer::playFrame() {
+    if (!isAtOwnTable()) return;
+    note("play the frame out");
+    try {
+        if (ScriptedPlayer(game_).playFrame().isFinished) ++framesPlayedOut_;
+    } catch (const std::runtime_error& obstacle) {
+        return note(obstacle.what());
+    }
+    EXPECT_FALSE(isAtOwnTable() && tablePhase() == TablePhase::Running) << "a shot has no end";
+}
+
+void RandomPlayer::look() {
+    note("draw a picture");
+    game_.picture();
+}
+
 void RandomPlayer::linger() {
     // Now and then for longer than a turn lasts; never for long at the wall clock's pace.
     const bool dozes = random_.integer(0, 30) == 0;
@@ -158,6 +205,12 @@ void RandomPlayer::changeNetwork() {
     const int state = random_.integer(0, 2);
     note(fmt::format("network {}", state));
     network().fixReachability(static_cast<Reachability>(state));
+}
+
+void RandomPlayer::moveClock() {
+    const int seconds = random_.integer(-kDay, 3 * kDay);
+    note(fmt::format("move the clock by {} s", seconds));
+    game_.moveClock(seconds);
 }
 
 /// Stands for the many matches that it would take to afford the shops.

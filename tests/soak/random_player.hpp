@@ -2,7 +2,8 @@
 // later.
 #pragma once
 
-#include "drive/driver.hpp"
+#include "soak/random_peer.hpp"
+#include "support/played_game.hpp"
 
 #include <deque>
 #include <map>
@@ -12,14 +13,14 @@ namespace snooker::test {
 
 class RandomPlayer {
 public:
-    RandomPlayer(Driver& game, std::uint64_t seed) : game_(game), random_(seed) {}
+    RandomPlayer(PlayedGame& game, std::uint64_t seed) : game_(game), random_(seed), peer_(~seed) {}
 
     void act();
     /// Whether a button can be pressed, if need be after waiting and tapping the screen.
     [[nodiscard]] bool findsWayOn();
 
-    /// How often each handler has been pressed.
-    [[nodiscard]] const std::map<std::string, int>& presses() const { return presses_; }
+    /// How often it has been in each scene, pressed each handler and played a frame out.
+    [[nodiscard]] std::string tally() const;
     /// The latest actions, one a line.
     [[nodiscard]] std::string trail() const;
 
@@ -37,15 +38,22 @@ private:
     void type();
     void pressKey();
     void turnWheel();
+    void playShot();
+    void playFrame();
     void linger();
+    void look();
     void lookAway();
     void changeNetwork();
+    void moveClock();
     void earnCoins();
     void restart();
 
-    Driver& game_;
+    PlayedGame& game_;
     RandomStream random_;
-    std::map<std::string, int> presses_;
+    RandomPeer peer_;
+    std::map<std::string, int> presses_;  ///< Also 0, for a button that it has only seen.
+    std::map<std::string, int> visits_;
+    int framesPlayedOut_ = 0;
     std::deque<std::string> trail_;
 };
 

@@ -1,38 +1,40 @@
-// SNOOKER_ACTIONS sets the length of each run, and SNOOKER_SEED its seed.
+// SNOOKER_ACTIONS sets the length of each run, and SNOOKER_SEED its seed. With an odd seed the
+// leaderboard answers at once, so the run can be repeated; with an even one it takes its time.
 #include "soak/random_player.hpp"
 
 #include "shared/keys.hpp"
 #include "support/soak_size.hpp"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace snooker::test {
 namespace {
 
+void expectNoDebts() {
+    for (int profile = 0; profile <= 3; ++profile) {
+        EXPECT_GE(store().get(keys::TotalCoins[profile]), 0);
+        EXPECT_GE(store().get(keys::AimAssistValue[profile]), 0);
+    }
+    for (const IntKey& key : {keys::CoinsCollection, keys::Freespin, keys::LuckyCharmFreeSkip}) {
+        EXPECT_GE(store().get(key), 0) << key.name();
+    }
+}
+
 void playAtRandom(GameKind kind) {
     const auto seed = static_cast<std::uint64_t>(soakSize("SNOOKER_SEED", 1));
-    Driver game({.game = kind, .engine = {.seed = seed}});
+    PlayedGame game(Options{.game = kind, .engine = {.seed = seed}});
+    game.setLockstep(seed % 2 == 1);
     RandomPlayer player(game, seed);
 
     for (int left = soakSize("SNOOKER_ACTIONS", 1000); left > 0; --left) {
         player.act();
-        ASSERT_TRUE(player.findsWayOn()) << player.trail();
-        for (const auto& [level, text] : game.takeLog()) {
-            ASSERT_NE(level, LogLevel::Error) << text << '\n' << player.trail();
-        }
-        for (int profile = 0; profile <= 3; ++profile) {
-            ASSERT_GE(store().get(keys::TotalCoins[profile]), 0) << player.trail();
-            ASSERT_GE(store().get(keys::AimAssistValue[profile]), 0) << player.trail();
-        }
+        EXPECT_TRUE(player.findsWayOn());
+        for (const auto& [level, text] : game.takeLog()) EXPECT_NE(level, LogLevel::Error) << text;
+        expectNoDebts();
+        ASSERT_FALSE(testing::Test::HasFailure()) << player.trail();
         game.takeSounds();
     }
-
-    std::string pressed;
-    for (const auto& [handler, count] : player.presses()) {
-        pressed += fmt::format("{}:{} ", handler, count);
-    }
-    testing::Test::RecordProperty("presses", pressed);
+    testing::Test::RecordProperty("tally", player.tally());
 }
 
 TEST(RandomPlayer, CannotBreakTheSnookerGame) {

@@ -2,6 +2,7 @@
 #include "engine/core/random.hpp"
 #include "engine/render/line.hpp"
 #include "support/played_table.hpp"
+#include "support/soak_size.hpp"
 #include "table/camera_controller.hpp"
 #include "table/tags.hpp"
 
@@ -325,8 +326,7 @@ void expectSoundTable(PlayedTable& table) {
 /// SNOOKER_RANDOM_SHOTS sets how many.
 TEST(Shots, RandomOnesAllEndWithEveryBallInItsPlace) {
     constexpr int kShotsPerFrame = 10;
-    const char* wanted = std::getenv("SNOOKER_RANDOM_SHOTS");
-    const int frames = (wanted != nullptr ? std::atoi(wanted) : 200) / kShotsPerFrame;
+    const int frames = soakSize("SNOOKER_RANDOM_SHOTS", 200) / kShotsPerFrame;
     for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
         RandomStream random(frame);
         PlayedTable table;

@@ -6,6 +6,17 @@
 #include <thread>
 
 namespace snooker {
+namespace {
+
+void finishWebRequests() {
+    constexpr std::chrono::microseconds kPollEvery{200};
+    while (web().openRequests() > 0) {
+        std::this_thread::sleep_for(kPollEvery);
+        web().poll();
+    }
+}
+
+}  // namespace
 
 Driver::Driver(Options options)
     : logRedirect_([this](LogLevel level, std::string_view text) {
@@ -44,6 +55,11 @@ void Driver::restart(std::int64_t secondsLater) {
     start();
 }
 
+void Driver::moveClock(std::int64_t seconds) {
+    options_.engine.clockOffset += seconds;
+    calendar().advance(seconds);
+}
+
 Engine& Driver::engine() {
     if (!std::exchange(isOpen_, true)) game_->open();
     return game_->engine();
@@ -53,7 +69,9 @@ void Driver::frames(int count) {
     Engine& running = engine();
     for (int i = 0; i < count; ++i) {
         running.frame();
-        if (running.isAwaitingNetwork()) {
+        if (isInLockstep_) {
+            finishWebRequests();
+        } else if (running.isAwaitingNetwork()) {
             std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
         }
     }

@@ -38,6 +38,8 @@ public:
 
     /// Quits, and starts again on the same data folder with the calendar that much further ahead.
     void restart(std::int64_t secondsLater = 0);
+    /// Sets the calendar ahead, or back, under the running game.
+    void moveClock(std::int64_t seconds);
     [[nodiscard]] const Options& options() const { return options_; }
     /// The running game, with its first scene loaded.
     Engine& engine();
@@ -45,6 +47,9 @@ public:
     // Frames run at full speed, but at the wall clock's pace while the network is awaited.
     void frames(int count = 1);
     void wait(double seconds);
+    /// In lockstep each web request has its reply before the next frame, and no frame keeps to the
+    /// wall clock: a run is fast and repeats itself, but meets no slow server and no other process.
+    void setLockstep(bool isOn) { isInLockstep_ = isOn; }
     /// Runs frames until `condition` holds; false if it does not within that time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double mostSeconds = 30);
 
@@ -93,6 +98,7 @@ private:
     Options options_;
     std::optional<Game> game_;
     bool isOpen_ = false;
+    bool isInLockstep_ = false;
     std::unique_ptr<Display> display_;
 };
 

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] std::string nowText() const { return formatTimestamp(now()); }
     /// The seconds since a stored time. One that is unreadable or in the future counts as now.
     [[nodiscard]] std::int64_t secondsSince(std::string_view stored) const;
+    /// For tools: sets the clock ahead, or back.
+    void advance(std::int64_t seconds) { offset_ += seconds; }
 
 private:
     std::int64_t offset_;

@@ -65,8 +65,8 @@ Wait ListRequest::finished() const {
     });
 }
 
-void ListRequest::logFailure() const {
-    logError("Fail Whale!\n{}", request_.isDone() ? request_.error() : "No reply in time");
+void ListRequest::logFailure(LogLevel level) const {
+    writeLog(level, "Fail Whale!\n" + (request_.isDone() ? request_.error() : "No reply in time"));
 }
 
 }  // namespace snooker::leaderboard

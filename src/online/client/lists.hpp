@@ -43,7 +43,7 @@ public:
     [[nodiscard]] std::optional<Rows> rows(std::string_view key) const {
         return parseRows(body(), key);
     }
-    void logFailure() const;
+    void logFailure(LogLevel level) const;
 
 private:
     WebRequest request_;

@@ -89,7 +89,7 @@ Routine ScoreManager::readPageAfter(int places) {
     if (request.succeeded()) {
         showPage(request.rows("scores").value_or(Rows()));
     } else {
-        request.logFailure();
+        request.logFailure(LogLevel::Warning);
     }
 }
 
@@ -159,7 +159,7 @@ Routine ScoreManager::InternationalData() {
 Routine ScoreManager::BreakData() {
     const ListRequest request(url::bestBreaks());
     co_await request.finished();
-    if (!request.succeeded()) request.logFailure();
+    if (!request.succeeded()) request.logFailure(LogLevel::Warning);
 
     int place = 0;
     for (const Row& row : request.rows("break").value_or(Rows())) {
