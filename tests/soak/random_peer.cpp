@@ -72,18 +72,18 @@ Stance RandomPeer::anyStance() {
 }
 
 Snapshot RandomPeer::anySnapshot() {
-    Snapshot table{.step = ++step_,
-                   .phase = oneIn(30) ? FramePhase::Over
-                                      : static_cast<FramePhase>(random_.integer(0, 3)),
-                   .side = random_.integer(kHostSide, kGuestSide),
-                   .ballOn = static_cast<BALL_TYPE>(random_.integer(0, E_BLACK_BALL)),
-                   .scores = {random_.integer(0, 9999), random_.integer(0, 9999)},
-                   .timerTicks = random_.integer(0, kTimerTicks),
-                   .showsFoul = oneIn(4),
-                   .showsTimeOut = oneIn(4),
-                   .camera = random_.integer(-1, 6),
-                   .cameraRotation = Quat{upTo(1), upTo(1), upTo(1), upTo(1)},
-                   .stance = anyStance()};
+    Snapshot table{
+        .step = ++step_,
+        .phase = oneIn(30) ? FramePhase::Over : static_cast<FramePhase>(random_.integer(0, 3)),
+        .side = random_.integer(kHostSide, kGuestSide),
+        .ballOn = static_cast<BALL_TYPE>(random_.integer(0, E_BLACK_BALL)),
+        .scores = {random_.integer(0, 9999), random_.integer(0, 9999)},
+        .timerTicks = random_.integer(0, kTimerTicks),
+        .showsFoul = oneIn(4),
+        .showsTimeOut = oneIn(4),
+        .camera = random_.integer(-1, 6),
+        .cameraRotation = Quat{upTo(1), upTo(1), upTo(1), upTo(1)},
+        .stance = anyStance()};
     for (Snapshot::Ball& ball : table.balls) {
         ball = {anyPlace(), Quat{upTo(1), upTo(1), upTo(1), upTo(1)}, !oneIn(4)};
     }

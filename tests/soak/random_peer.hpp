@@ -1,6 +1,7 @@
 // The other device of a Wi-Fi match. Each of its messages can be read, but few make sense.
 #pragma once
 
+#include "engine/core/random.hpp"
 #include "online/wifi/protocol.hpp"
 #include "shared/game.hpp"
 

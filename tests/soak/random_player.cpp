@@ -14,6 +14,26 @@ constexpr std::size_t kTrailLength = 25;
 constexpr int kPatienceSeconds = 600;
 constexpr int kDay = 24 * 60 * 60;
 
+/// The buttons that lead to a game and through it; by chance alone few games would begin or end.
+constexpr std::string_view kOnward[] = {"OnProfileSubmit",     "SelectedCountry",
+                                        "FlagSelect",          "OnSelectProfile1Click",
+                                        "OnQuickPlayClick",    "OnAgainstAIClick",
+                                        "OnHotseatClick",      "OnSeasonClick",
+                                        "OnTournamentClick",   "OnProTournamentClick",
+                                        "OnLegendClick",       "SelectLevel",
+                                        "OnWifiClick",         "onCreateClick",
+                                        "onJoinClick",         "OnGameClick",
+                                        "OnStartClick",        "OnYesClick",
+                                        "OnSinglePlayerPress", "OnNextClick",
+                                        "OnNextPress",         "OnPlayClick",
+                                        "OnPlayPress",         "OnStartGame",
+                                        "OnResumePress",       "OnCueBallShoot",
+                                        "OnContinueClick",     "PlaySelected",
+                                        "ModeSelected",        "GunSelected",
+                                        "HandSelected",        "OnclickBullet",
+                                        "BulletInsert",        "Shuffle",
+                                        "OnTriggerGun"};
+
 std::string nameOf(const ShownWidget& button) {
     return button.handlers.empty() ? button.name : button.handlers.front().name;
 }
@@ -28,15 +48,16 @@ bool isAtOwnTable() {
 
 void RandomPlayer::act() {
     static constexpr std::pair<int, void (RandomPlayer::*)()> kHabits[] = {
-        {450, &RandomPlayer::pressButton}, {50, &RandomPlayer::pressTwoButtons},
-        {50, &RandomPlayer::tapAnywhere},  {90, &RandomPlayer::dragAnywhere},
-        {10, &RandomPlayer::pinch},        {50, &RandomPlayer::slide},
-        {30, &RandomPlayer::type},         {15, &RandomPlayer::pressKey},
-        {15, &RandomPlayer::turnWheel},    {50, &RandomPlayer::playShot},
-        {40, &RandomPlayer::playFrame},    {115, &RandomPlayer::linger},
-        {1, &RandomPlayer::look},          {10, &RandomPlayer::lookAway},
-        {10, &RandomPlayer::changeNetwork}, {4, &RandomPlayer::moveClock},
-        {6, &RandomPlayer::earnCoins},     {4, &RandomPlayer::restart},
+        {290, &RandomPlayer::pressButton},    {160, &RandomPlayer::pressOnward},
+        {50, &RandomPlayer::pressTwoButtons}, {50, &RandomPlayer::tapAnywhere},
+        {90, &RandomPlayer::dragAnywhere},    {10, &RandomPlayer::pinch},
+        {50, &RandomPlayer::slide},           {30, &RandomPlayer::type},
+        {15, &RandomPlayer::pressKey},        {15, &RandomPlayer::turnWheel},
+        {50, &RandomPlayer::playShot},        {40, &RandomPlayer::playFrame},
+        {115, &RandomPlayer::linger},         {1, &RandomPlayer::look},
+        {10, &RandomPlayer::lookAway},        {10, &RandomPlayer::changeNetwork},
+        {4, &RandomPlayer::moveClock},        {6, &RandomPlayer::earnCoins},
+        {4, &RandomPlayer::restart},
     };
     game_.frames(0);
     peer_.act();
@@ -88,18 +109,34 @@ void RandomPlayer::note(std::string action) {
     if (trail_.size() > kTrailLength) trail_.pop_front();
 }
 
-void RandomPlayer::pressButton() {
-    const std::vector<ShownWidget> buttons = usable("button");
+void RandomPlayer::pressOneOf(const std::vector<ShownWidget>& buttons) {
     if (buttons.empty()) return;
-    for (const ShownWidget& button : buttons) presses_.try_emplace(nameOf(button));
-    // Of two buttons the less worn one, so that long lists do not take all the presses.
-    const ShownWidget& one = random_.pick(buttons);
-    const ShownWidget& other = random_.pick(buttons);
-    const ShownWidget& chosen = presses_[nameOf(one)] <= presses_[nameOf(other)] ? one : other;
-    ++presses_[nameOf(chosen)];
-    note("press " + nameOf(chosen));
+    // By handler, so that long lists do not take all the presses.
+    std::map<std::string, std::vector<const ShownWidget*>> byHandler;
+    for (const ShownWidget& button : buttons) {
+        byHandler[nameOf(button)].push_back(&button);
+        presses_.try_emplace(nameOf(button));
+    }
+    const auto& [handler, bound] = random_.pick(byHandler);
+    const ShownWidget& chosen = *random_.pick(bound);
+    ++presses_[handler];
+    note("press " + handler);
     const auto point = chosen.widget != nullptr ? reach(*chosen.widget) : chosen.rect.center();
     if (point) game_.tap(*point);
+}
+
+void RandomPlayer::pressButton() {
+    pressOneOf(usable("button"));
+}
+
+void RandomPlayer::pressOnward() {
+    const std::vector<ShownWidget> fields = usable("input");
+    if (!fields.empty() && fields.front().text.empty()) return type();
+    std::vector<ShownWidget> buttons = usable("button");
+    std::erase_if(buttons, [](const ShownWidget& button) {
+        return std::ranges::count(kOnward, nameOf(button)) == 0;
+    });
+    pressOneOf(buttons);
 }
 
 void RandomPlayer::pressTwoButtons() {
@@ -137,8 +174,8 @@ void RandomPlayer::slide() {
 
 void RandomPlayer::type() {
     static const std::string kTexts[] = {"Ann",       "Zoë 名前 🎱", "<color=red>x",
-                                         "a|b&c=%00", "\xFF\xC3",    "' OR 1=1 --",
-                                         "127.0.0.1", " ",           std::string(300, 'W')};
+                                         "a|b&c=%00", "\xFF\xC3",   "' OR 1=1 --",
+                                         "127.0.0.1", " ",          std::string(300, 'W')};
     const std::vector<ShownWidget> fields = usable("input");
     if (!fields.empty()) game_.tap(random_.pick(fields).rect.center());
     const std::string& text = random_.pick(kTexts);

@@ -29,7 +29,10 @@ private:
     [[nodiscard]] Vec2 anywhere();
     void note(std::string action);
 
+    void pressOneOf(const std::vector<ShownWidget>& buttons);
+
     void pressButton();
+    void pressOnward();
     void pressTwoButtons();
     void tapAnywhere();
     void dragAnywhere();

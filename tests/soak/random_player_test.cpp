@@ -10,6 +10,9 @@
 namespace snooker::test {
 namespace {
 
+/// The one error that the player itself causes, by losing the network while a video runs.
+constexpr std::string_view kLostVideo = "Video failed to show.";
+
 void expectNoDebts() {
     for (int profile = 0; profile <= 3; ++profile) {
         EXPECT_GE(store().get(keys::TotalCoins[profile]), 0);
@@ -29,7 +32,9 @@ void playAtRandom(GameKind kind) {
     for (int left = soakSize("SNOOKER_ACTIONS", 1000); left > 0; --left) {
         player.act();
         EXPECT_TRUE(player.findsWayOn());
-        for (const auto& [level, text] : game.takeLog()) EXPECT_NE(level, LogLevel::Error) << text;
+        for (const auto& [level, text] : game.takeLog()) {
+            EXPECT_TRUE(level != LogLevel::Error || text == kLostVideo) << text;
+        }
         expectNoDebts();
         ASSERT_FALSE(testing::Test::HasFailure()) << player.trail();
         game.takeSounds();

@@ -2,35 +2,28 @@
 #pragma once
 
 #include "drive/temporary_folder.hpp"
+#include "support/drive_process.hpp"
 #include "support/played_game.hpp"
 
-#include <nlohmann/json_fwd.hpp>
+#include <fstream>
 
 namespace snooker::test {
 
-/// A `snooker-drive`. Its frames run only for a command, and the test's own game runs meanwhile.
-class SecondDevice {
+/// Its frames run only for a command, and the test's own game runs meanwhile.
+class SecondDevice : private TemporaryFolder, public DriveProcess {
 public:
     /// It stands before that scene, and looks for Wi-Fi games on that port.
-    SecondDevice(PlayedGame& ownGame, std::string_view scene, int port);
-    ~SecondDevice() { kill(); }
-
-    /// The answer to a command; throws if it was refused.
-    nlohmann::json ask(const std::string& command);
-    [[nodiscard]] bool shows(std::string_view text);
-    [[nodiscard]] bool canPress(std::string_view handler);
-    void pressWhenShown(const std::string& handler);
-    /// Runs both games until `condition` holds; false if it does not within that time.
-    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double mostSeconds = 20);
-
-    /// Ends the process without a word to anybody.
-    void kill();
+    SecondDevice(PlayedGame& ownGame, std::string_view scene, int port)
+        : DriveProcess({"--scene", std::string(scene), "--data-dir", path(), "--services",
+                        writeServices(path(), port)},
+                       [&ownGame] { ownGame.frames(); }) {}
 
 private:
-    PlayedGame& ownGame_;
-    TemporaryFolder folder_;
-    int process_ = 0;
-    int socket_ = -1;
+    static std::string writeServices(const std::string& folder, int port) {
+        const std::string file = folder + "/services.json";
+        std::ofstream(file) << fmt::format(R"({{"localNetwork.port": "{}"}})", port);
+        return file;
+    }
 };
 
 }  // namespace snooker::test

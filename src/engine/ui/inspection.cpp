@@ -7,8 +7,13 @@
 #include "engine/ui/ui.hpp"
 #include "engine/ui/widget_tree.hpp"
 
+#include <map>
+
 namespace engine {
 namespace {
+
+/// Whether a touch reaches each scroll view: found once, not for each of a long list's rows.
+using ReachedViews = std::map<const ScrollView*, bool>;
 
 /// Tries the middle of what is on the screen of it, then points around that.
 std::optional<Vec2> touchPoint(const Widget& widget) {
@@ -24,12 +29,16 @@ std::optional<Vec2> touchPoint(const Widget& widget) {
     return std::nullopt;
 }
 
-bool isReachable(const Widget& widget) {
+bool isReachable(const Widget& widget, ReachedViews& views) {
     const auto* scroller = nearest<ScrollView>(widget.object().parent());
     if (scroller == nullptr) return touchPoint(widget).has_value();
     // Scrolling brings it into the view, so a touch has only to get that far.
-    const Widget* hit = controlsAt(scroller->widget().screenRect().center());
-    return hit != nullptr && nearest<ScrollView>(&hit->object()) == scroller;
+    const auto [view, isNew] = views.try_emplace(scroller);
+    if (isNew) {
+        const Widget* hit = controlsAt(scroller->widget().screenRect().center());
+        view->second = hit != nullptr && nearest<ScrollView>(&hit->object()) == scroller;
+    }
+    return view->second;
 }
 
 std::string firstText(const Object& object) {
@@ -42,12 +51,12 @@ std::string firstText(const Object& object) {
     return {};
 }
 
-void describeControl(const Control& control, ShownWidget& shown) {
+void describeControl(const Control& control, ShownWidget& shown, ReachedViews& views) {
     const auto bind = [&shown](const Handlers& handlers) {
         shown.handlers.insert(shown.handlers.end(), handlers.list().begin(), handlers.list().end());
     };
     shown.kind = "button";
-    shown.usable = control.isUsable() && isReachable(control.widget());
+    shown.usable = control.isUsable() && isReachable(control.widget(), views);
     if (const auto* button = dynamic_cast<const Button*>(&control)) {
         shown.text = firstText(control.object());
         bind(button->onClick);
@@ -68,14 +77,14 @@ void describeControl(const Control& control, ShownWidget& shown) {
     }
 }
 
-void describe(Widget& widget, std::vector<ShownWidget>& list) {
+void describe(Widget& widget, std::vector<ShownWidget>& list, ReachedViews& views) {
     const Object& object = widget.object();
     const auto add = [&](std::string_view kind, std::string text) -> ShownWidget& {
         list.push_back({&widget, object.name, kind, std::move(text), widget.screenRect(), {}});
         return list.back();
     };
     const auto controls = runningOn<Control>(object);
-    for (const Control* control : controls) describeControl(*control, add({}, {}));
+    for (const Control* control : controls) describeControl(*control, add({}, {}), views);
     for (const Image* image : runningOn<Image>(object)) {
         if (controls.empty() && (image->texture || !image->needsTexture)) add("image", {});
     }
@@ -84,13 +93,13 @@ void describe(Widget& widget, std::vector<ShownWidget>& list) {
     }
 }
 
-void collect(const Object& object, std::vector<ShownWidget>& list) {
+void collect(const Object& object, std::vector<ShownWidget>& list, ReachedViews& views) {
     if (auto* widget = object.find<Widget>()) {
         if (widget->opacity <= 0) return;
-        describe(*widget, list);
+        describe(*widget, list, views);
     }
     for (const Object* child : object.children()) {
-        if (belongsToWalk(*child)) collect(*child, list);
+        if (belongsToWalk(*child)) collect(*child, list, views);
     }
 }
 
@@ -99,7 +108,8 @@ void collect(const Object& object, std::vector<ShownWidget>& list) {
 std::vector<ShownWidget> shownWidgets() {
     ui().layOut();
     std::vector<ShownWidget> list;
-    for (const Canvas* canvas : canvasesInOrder()) collect(canvas->object(), list);
+    ReachedViews views;
+    for (const Canvas* canvas : canvasesInOrder()) collect(canvas->object(), list, views);
     const auto& immediate = ui().guiPass().shown();
     list.insert(list.end(), immediate.begin(), immediate.end());
     return list;

@@ -1,31 +1,25 @@
-#include "support/second_device.hpp"
+#include "support/drive_process.hpp"
 
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
+#include <utility>
 
 namespace snooker::test {
 
 using Json = nlohmann::json;
 
-SecondDevice::SecondDevice(PlayedGame& ownGame, std::string_view scene, int port)
-    : ownGame_(ownGame) {
-    const std::string services = folder_.path() + "/services.json";
-    std::ofstream(services) << Json{{"localNetwork.port", std::to_string(port)}};
-    std::vector<std::string> words{
-        std::filesystem::canonical("/proc/self/exe").replace_filename("snooker-drive"),
-        "--scene",
-        std::string(scene),
-        "--services",
-        services,
-        "--data-dir",
-        folder_.path()};
+DriveProcess::DriveProcess(std::vector<std::string> words, std::function<void()> meanwhile)
+    : meanwhile_(std::move(meanwhile)) {
+    words.insert(words.begin(),
+                 std::filesystem::canonical("/proc/self/exe").replace_filename("snooker-drive"));
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -47,48 +41,52 @@ SecondDevice::SecondDevice(PlayedGame& ownGame, std::string_view scene, int port
     if (error != 0) throw std::runtime_error("cannot start " + words[0]);
 }
 
-void SecondDevice::kill() {
+void DriveProcess::kill() {
     if (process_ == 0) return;
     ::kill(process_, SIGKILL);
     waitpid(std::exchange(process_, 0), nullptr, 0);
     close(socket_);
 }
 
-Json SecondDevice::ask(const std::string& command) {
+Json DriveProcess::ask(const std::string& command) {
     const std::string line = command + '\n';
     send(socket_, line.data(), line.size(), MSG_NOSIGNAL);
     std::string text;
     while (!text.ends_with('\n')) {
         char bytes[4096];
         const ssize_t size = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
-        if (size == 0) throw std::runtime_error("the second device died at " + command);
+        if (size == 0) throw std::runtime_error("the game died at " + command);
         if (size > 0) text.append(bytes, size);
-        if (size < 0) ownGame_.frames();
+        if (size < 0) meanwhile_();
     }
     Json answer = Json::parse(text);
     if (!answer["ok"]) throw std::runtime_error(command + ": " + text);
     return answer;
 }
 
-bool SecondDevice::shows(std::string_view text) {
+bool DriveProcess::shows(std::string_view text) {
     return std::ranges::any_of(ask("widgets")["widgets"], [text](const Json& widget) {
         return widget["text"].get<std::string>().find(text) != std::string::npos;
     });
 }
 
-bool SecondDevice::canPress(std::string_view handler) {
+bool DriveProcess::canPress(std::string_view handler) {
     return std::ranges::any_of(ask("widgets")["widgets"], [handler](const Json& widget) {
         return widget["handler"] == std::string(handler) && widget["usable"];
     });
 }
 
-void SecondDevice::pressWhenShown(const std::string& handler) {
-    EXPECT_TRUE(waitUntil([&] { return canPress(handler); })) << handler;
+void DriveProcess::waitForButton(const std::string& handler) {
+    if (!waitUntil([&] { return canPress(handler); })) throw std::runtime_error("no " + handler);
     ask("wait 0.25");
+}
+
+void DriveProcess::pressWhenShown(const std::string& handler) {
+    waitForButton(handler);
     ask("press " + handler);
 }
 
-bool SecondDevice::waitUntil(const std::function<bool()>& condition, double mostSeconds) {
+bool DriveProcess::waitUntil(const std::function<bool()>& condition, double mostSeconds) {
     constexpr double kLookEvery = 0.1;
     for (double t = 0; !condition(); t += kLookEvery) {
         if (t > mostSeconds) return false;

@@ -1,0 +1,196 @@
+// Games on one data folder shop and play until they are killed. SNOOKER_KILLS sets how many, and
+// SNOOKER_SEED the moments.
+#include "drive/temporary_folder.hpp"
+#include "engine/platform/calendar.hpp"
+#include "frontend/countdown.hpp"
+#include "frontend/stored_defaults.hpp"
+#include "rules/match_rules.hpp"
+#include "shared/achievements.hpp"
+#include "support/drive_process.hpp"
+#include "support/played_table.hpp"
+#include "support/soak_size.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+namespace snooker::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
+using std::chrono::microseconds;
+
+/// Stored integers by their keys: what a player has, or what one deed adds to that.
+using Ledger = std::map<std::string, int>;
+
+constexpr int kBallSkins = 50;
+
+struct TimeIsUp {};
+
+/// One run of the game, which goes on until ask() throws TimeIsUp.
+class DoomedGame {
+public:
+    DoomedGame(const std::string& folder, Ledger& ledger, RandomStream& random)
+        : ledger_(ledger),
+          random_(random),
+          game_({"--data-dir", folder}, [this] { watchTheClock(); }) {}
+
+    /// Returns the deed that had been begun but not confirmed when the game was killed, if any.
+    Ledger runUntilKilled() {
+        try {
+            game_.ask("wait 0.1");
+            while (true) {
+                // Half of the kills fall just after the press that decides a deed, the rest
+                // anywhere.
+                if (random_.integer(0, 5) == 0) dieWithin(std::chrono::milliseconds(150));
+                const int choice = random_.integer(0, 2);
+                if (choice == 0) winMatch();
+                if (choice == 1) buyBallSkin();
+                if (choice == 2) buyAimAssist();
+            }
+        } catch (const TimeIsUp&) {
+            game_.kill();
+        }
+        return pending_;
+    }
+
+private:
+    void dieWithin(microseconds most) {
+        const microseconds delay(random_.integer(0, static_cast<int>(most.count())));
+        deadline_ = std::min(deadline_, Clock::now() + delay);
+    }
+
+    void watchTheClock() const {
+        if (Clock::now() >= deadline_) throw TimeIsUp();
+        std::this_thread::sleep_for(microseconds(20));
+    }
+
+    void decide(const std::string& handler, Ledger deed) {
+        game_.waitForButton(handler);
+        pending_ = std::move(deed);
+        if (random_.integer(0, 5) == 0) dieWithin(microseconds(1000));
+        game_.ask("press " + handler);
+        if (handler == "OnPlayClick") game_.ask("wait 0.5");  // The fee goes as the menu leaves.
+        for (const auto& [key, amount] : std::exchange(pending_, {})) ledger_[key] += amount;
+    }
+
+    void buyAimAssist() {
+        game_.ask("load BoosterMenu");
+        game_.pressWhenShown("OnAimAssistClick");
+        decide("OnUnlockClick", {{"TotalCoins1", -500}, {"AimAssistValue1", 3}});
+    }
+
+    void buyBallSkin() {
+        const int skin = random_.integer(1, kBallSkins);
+        const std::string key(keys::CueBallUnlockTex[1][skin].name());
+        if (ledger_[key] != 0) return;
+        game_.ask("load CueBallsMenu");
+        game_.waitForButton("CurrentFlag");
+        game_.ask(fmt::format("press CurrentFlag {}", skin));
+        decide("OnUnlockClick", {{"TotalCoins1", -500}, {key, 1}});
+    }
+
+    void winMatch() {
+        game_.ask("load QuickPlayMenu");
+        game_.pressWhenShown("OnAgainstAIClick");
+        game_.pressWhenShown("OnYesClick");
+        game_.waitForButton("OnSinglePlayerPress");
+        if (game_.canPress("OnBall5Click")) game_.ask("press OnBall5Click");
+        game_.ask("press OnSinglePlayerPress");
+        decide("OnPlayClick", {{"TotalCoins1", -50}});
+        game_.pressWhenShown("breakYes");
+        game_.pressWhenShown("OnStartGame");
+        while (potNextBall()) {
+        }
+        decide("OnContinueClick", {{"TotalCoins1", 65}, {"TotalPoints1", 30}, {"MatchesWon", 1}});
+        game_.ask("load 3DScene");  // Which sets the time going again.
+        game_.ask("wait 0.5");
+    }
+
+    /// Lines a ball that is on up with a pocket, and pots it. False if the frame is over.
+    bool potNextBall() {
+        Json table;
+        do {
+            game_.ask("wait 1");
+            table = game_.ask("table");
+        } while (table["phase"] == "running");
+        if (table["phase"] == "over") return false;
+
+        int ball = kBlack;
+        while (!table["balls"].contains(std::to_string(ball)) || !isBallOn(ball, table["ballOn"])) {
+            if (--ball == 0) throw std::runtime_error("no ball is on: " + table.dump());
+        }
+        const Vec3 way = layout::kPockets[0].outward;
+        const auto place = [&](const std::string& name, float distance) {
+            const Vec3 at = pocketPoint(1) - way * distance;
+            game_.ask(fmt::format("place {} {} {} {}", name, at.x, at.y, at.z));
+        };
+        place(std::to_string(ball), 3);
+        place("white", 7);
+        game_.ask(fmt::format("aim {}", toDegrees(std::atan2(way.x, way.z))));
+        for (const char* step :
+             {"wait 0.6", "slide PowerSlider 0.5", "wait 0.6", "press OnCueBallShoot"}) {
+            game_.ask(step);
+        }
+        return true;
+    }
+
+    Ledger& ledger_;
+    RandomStream& random_;
+    Ledger pending_;
+    Clock::time_point deadline_ = Clock::time_point::max();
+    DriveProcess game_;
+};
+
+/// A rich player, whom no gift, achievement or reminder is left to surprise.
+Ledger storeRegular(const std::string& folder) {
+    const Calendar calendar;
+    const Store stored(folder);
+    writeFirstRunDefaults();
+    for (const IntKey& key : {keys::IsFirstProfile, keys::IsStart, keys::CurrentProfile,
+                              keys::isFirstLegend, keys::LegendDay, keys::RateBonusReceived}) {
+        store().set(key, 1);
+    }
+    store().set(keys::Ratetime, 2 * kDaySeconds);
+    for (int number = 1; number <= kAchievementCount; ++number)
+        store().set(keys::Ach[1][number], 1);
+
+    Ledger ledger{{"TotalCoins1", 100'000'000},
+                  {"TotalPoints1", 0},
+                  {"MatchesWon", 0},
+                  {"AimAssistValue1", 0}};
+    for (const auto& [key, value] : ledger) store().setValue(key, value);
+    return ledger;
+}
+
+TEST(Kills, LoseNoFinishedDeedAndLeaveNoneHalfDone) {
+    const TemporaryFolder folder;
+    RandomStream random(soakSize("SNOOKER_SEED", 1));
+    Ledger ledger = storeRegular(folder.path());
+    int kept = 0;
+    int undone = 0;
+
+    for (int kill = 0; kill < soakSize("SNOOKER_KILLS", 4); ++kill) {
+        const Ledger pending = DoomedGame(folder.path(), ledger, random).runUntilKilled();
+        Ledger withPending = ledger;
+        for (const auto& [key, amount] : pending) withPending[key] += amount;
+
+        const Store stored(folder.path());
+        ASSERT_EQ(stored.notice(), "");
+        Ledger found = ledger;
+        for (auto& [key, value] : found) value = stored.get(IntKey(key));
+        if (found != withPending) {
+            ASSERT_EQ(found, ledger) << "kill " << kill;
+        }
+        if (!pending.empty()) ++(found == withPending ? kept : undone);
+        ledger = found;
+    }
+    RecordProperty("tally", fmt::format("{} matches won, {} coins left; of the deeds under way at "
+                                        "a kill, {} were kept and {} undone",
+                                        ledger["MatchesWon"], ledger["TotalCoins1"], kept, undone));
+}
+
+}  // namespace
+}  // namespace snooker::test
