@@ -11,6 +11,11 @@
 #include <set>
 
 namespace snooker::fuzz {
+
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
+
 namespace {
 
 using engine::RandomStream;
@@ -63,7 +68,7 @@ TEST_P(Reader, KeepsItsPromisesOnAnyInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Reader, testing::ValuesIn(kTargets),
-                         [](const auto& each) { return std::string(each.param.name); });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace snooker::fuzz

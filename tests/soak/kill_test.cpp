@@ -10,17 +10,18 @@
 #include "support/played_table.hpp"
 #include "support/soak_size.hpp"
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <thread>
 
 namespace snooker::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
-using std::chrono::microseconds;
 
 /// Stored integers by their keys: what a player has, or what one deed adds to that.
 using Ledger = std::map<std::string, int>;
@@ -29,22 +30,44 @@ constexpr int kBallSkins = 50;
 
 struct TimeIsUp {};
 
+/// Tells of writes to the files of a folder as they happen.
+class WriteWatch {
+public:
+    explicit WriteWatch(const std::string& folder) {
+        inotify_add_watch(watch_.fd, folder.c_str(), IN_MODIFY);
+    }
+    ~WriteWatch() { close(watch_.fd); }
+
+    /// Waits a moment for one.
+    bool await() {
+        constexpr timespec kMoment{.tv_nsec = 30'000};
+        char events[4096];
+        return ppoll(&watch_, 1, &kMoment, nullptr) > 0 &&
+               read(watch_.fd, events, sizeof events) > 0;
+    }
+
+private:
+    pollfd watch_{.fd = inotify_init1(IN_CLOEXEC), .events = POLLIN};
+};
+
 /// One run of the game, which goes on until ask() throws TimeIsUp.
 class DoomedGame {
 public:
     DoomedGame(const std::string& folder, Ledger& ledger, RandomStream& random)
         : ledger_(ledger),
           random_(random),
-          game_({"--data-dir", folder}, [this] { watchTheClock(); }) {}
+          writes_(folder),
+          game_({"--data-dir", folder}, [this] { watchForTheMoment(); }) {}
 
     /// Returns the deed that had been begun but not confirmed when the game was killed, if any.
     Ledger runUntilKilled() {
         try {
             game_.ask("wait 0.1");
             while (true) {
-                // Half of the kills fall just after the press that decides a deed, the rest
-                // anywhere.
-                if (random_.integer(0, 5) == 0) dieWithin(std::chrono::milliseconds(150));
+                if (!deadline_ && random_.integer(0, 5) == 0) {
+                    deadline_ =
+                        Clock::now() + std::chrono::microseconds(random_.integer(0, 150'000));
+                }
                 const int choice = random_.integer(0, 2);
                 if (choice == 0) winMatch();
                 if (choice == 1) buyBallSkin();
@@ -57,20 +80,16 @@ public:
     }
 
 private:
-    void dieWithin(microseconds most) {
-        const microseconds delay(random_.integer(0, static_cast<int>(most.count())));
-        deadline_ = std::min(deadline_, Clock::now() + delay);
-    }
-
-    void watchTheClock() const {
-        if (Clock::now() >= deadline_) throw TimeIsUp();
-        std::this_thread::sleep_for(microseconds(20));
+    void watchForTheMoment() {
+        if (writes_.await() && writesLeft_ && --*writesLeft_ == 0) throw TimeIsUp();
+        if (deadline_ && Clock::now() >= *deadline_) throw TimeIsUp();
     }
 
     void decide(const std::string& handler, Ledger deed) {
         game_.waitForButton(handler);
         pending_ = std::move(deed);
-        if (random_.integer(0, 5) == 0) dieWithin(microseconds(1000));
+        // Saving is so brief that a kill by the clock would hardly ever fall within it.
+        if (random_.integer(0, 3) == 0) writesLeft_ = random_.integer(1, 4);
         game_.ask("press " + handler);
         if (handler == "OnPlayClick") game_.ask("wait 0.5");  // The fee goes as the menu leaves.
         for (const auto& [key, amount] : std::exchange(pending_, {})) ledger_[key] += amount;
@@ -140,7 +159,10 @@ private:
     Ledger& ledger_;
     RandomStream& random_;
     Ledger pending_;
-    Clock::time_point deadline_ = Clock::time_point::max();
+    WriteWatch writes_;
+    // It is killed at whichever comes first.
+    std::optional<Clock::time_point> deadline_;
+    std::optional<int> writesLeft_;
     DriveProcess game_;
 };
 

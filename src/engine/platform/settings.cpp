@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -15,7 +16,10 @@ namespace {
 using Json = nlohmann::json;
 using Values = std::map<std::string, std::string, std::less<>>;
 
-[[noreturn]] void reject(const std::string& file, std::string_view reason) {
+[[noreturn]] void reject(const std::string& file, std::string reason) {
+    // The reason may quote a key, which can hold any character.
+    std::ranges::replace_if(
+        reason, [](unsigned char byte) { return byte < ' '; }, ' ');
     throw std::runtime_error(fmt::format("the services file {} {}", file, reason));
 }
 
