@@ -136,6 +136,7 @@ void ScriptedPlayer::playShot() {
     // For the controls to slide in, and the cue to come to rest.
     game_.wait(1.5);
     const TableState table = tableState();
+    if (table.phase == TablePhase::Running) return;  // The turn clock has played the shot.
     const Shot shot = bestShot(table);
     const float heading = headingOf(shot.aimPoint - table.balls.at(std::string(kCueBallName)));
     if (aiming_ == Aiming::ByDrags) {

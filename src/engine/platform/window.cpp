@@ -12,6 +12,10 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+// The D-Bus library, which SDL opens for a real window, leaves some of its own memory behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace engine {
