@@ -125,7 +125,8 @@ void ScriptedPlayer::placeCueBall() {
     const bool triesElsewhere = ++placements_ % 4 == 0;
     if (aiming_ == Aiming::ByDrags || isOn(keys::IsTrialMatch) || triesElsewhere) {
         const CueBall& cueBall = findCueBall();
-        const Vec3 wanted = layout::kDeeCenter + Vec3{-1.5F, 0, 2};
+        const float across = 2 - static_cast<float>(placements_ / 8 % 6);
+        const Vec3 wanted = layout::kDeeCenter + Vec3{-1.5F, 0, across};
         game_.drag(cueBall.camtop->worldToScreen(cueBall.object().position()),
                    cueBall.camtop->worldToScreen(wanted));
     }
