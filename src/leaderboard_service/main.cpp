@@ -58,9 +58,7 @@ void serveUntilStopped(const Server::Options& options) {
     sigwait(&stopSignals, &received);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Server::Options options;
     options.onFailure = [](std::string_view reason) {
         fmt::print(stderr, "A request failed: {}\n", reason);
@@ -81,14 +79,22 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     try {
         app.parse(argc, argv);
-        takeAddress(address, options);
-        options.secret = readSecret(secretFile);
-        serveUntilStopped(options);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
+    }
+    takeAddress(address, options);
+    options.secret = readSecret(secretFile);
+    serveUntilStopped(options);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "snooker-leaderboard: {}\n", error.what());
+        std::fprintf(stderr, "snooker-leaderboard: %s\n", error.what());
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
 }

@@ -18,7 +18,6 @@ inline constexpr Icon Camera{0xE04B};
 inline constexpr Icon Cart{0xE8CC};
 inline constexpr Icon Chart{0xF20C};
 inline constexpr Icon Check{0xE5CA};
-inline constexpr Icon CheckCircle{0xE86C};
 inline constexpr Icon Close{0xE5CD};
 inline constexpr Icon Coin{0xE263};
 inline constexpr Icon Computer{0xF06C};

@@ -11,8 +11,4 @@ void AudioSource::stop() {
     if (voice_ != VoiceId::None) audio().stop(std::exchange(voice_, VoiceId::None));
 }
 
-void AudioSource::playOneShot(const Clip& sound, float scale) const {
-    audio().play(sound, volume * scale);
-}
-
 }  // namespace engine

@@ -18,9 +18,6 @@ public:
     /// Whether a looping clip is running.
     [[nodiscard]] bool isLooping() const { return loop && voice_ != VoiceId::None; }
 
-    /// Plays a sound to its end, over whatever else is playing.
-    void playOneShot(const Clip& sound, float scale = 1) const;
-
     void onDisable() override { stop(); }
 
 private:

@@ -11,10 +11,6 @@ Quat slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, clamp01(t)));
 }
 
-float lerpAngle(float from, float to, float t) {
-    return from + deltaAngle(from, to) * clamp01(t);
-}
-
 float moveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }
@@ -35,10 +31,6 @@ float deltaAngle(float from, float to) {
 float angleBetween(Vec3 a, Vec3 b) {
     if (a == kZero || b == kZero) return 0;
     return toDegrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
-}
-
-float signedAngle(Vec3 a, Vec3 b, Vec3 axis) {
-    return toDegrees(std::atan2(glm::dot(axis, glm::cross(a, b)), glm::dot(a, b)));
 }
 
 Quat fromEuler(Vec3 degrees) {

@@ -106,8 +106,6 @@ inline Vec2 lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * clam
 inline Vec3 lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * clamp01(t); }
 Color lerp(Color from, Color to, float t);
 Quat slerp(Quat from, Quat to, float t);
-/// Interpolates the short way round the circle.
-float lerpAngle(float from, float to, float t);
 
 float moveTowards(float from, float to, float maxStep);
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
@@ -118,8 +116,6 @@ float wrapAngle(float degrees);
 float deltaAngle(float from, float to);
 /// The unsigned angle between two directions, 0..180; 0 when either is zero.
 float angleBetween(Vec3 a, Vec3 b);
-/// The turn from `a` to `b` about `axis`, -180..180.
-float signedAngle(Vec3 a, Vec3 b, Vec3 axis);
 
 /// Turns about z, then x, then y.
 Quat fromEuler(Vec3 degrees);

@@ -20,8 +20,6 @@ public:
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
 
-    [[nodiscard]] bool isAlive() const { return *alive_; }
-
 protected:
     Referable() = default;
     ~Referable() { markDead(); }

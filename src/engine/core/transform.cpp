@@ -41,12 +41,6 @@ void Transform::setRotation(Quat rotation) {
                                         : rotation);
 }
 
-void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = angleAxis(degrees, axis);
-    setPosition(point + turn * (position() - point));
-    setRotation(turn * rotation());
-}
-
 void Transform::lookAt(Vec3 point, Vec3 upward) {
     const Vec3 direction = normalized(point - position());
     if (direction != kZero) setRotation(lookRotation(direction, upward));

@@ -47,7 +47,6 @@ public:
     void translate(Vec3 offset) { setPosition(position() + rotation() * offset); }
     /// Turns about its own axes.
     void rotate(Vec3 degrees) { setLocalRotation(local_.rotation * fromEuler(degrees)); }
-    void rotateAround(Vec3 point, Vec3 axis, float degrees);
     /// Turns its forward axis to a point, unless it stands on that point.
     void lookAt(Vec3 point, Vec3 upward = kUp);
 

@@ -16,10 +16,6 @@ void Body::setVelocity(Vec3 velocity) {
     if (accepts(velocity, "velocity")) velocity_ = velocity;
 }
 
-void Body::setAngularVelocity(Vec3 angularVelocity) {
-    if (accepts(angularVelocity, "spin")) angularVelocity_ = angularVelocity;
-}
-
 void Body::sleep() {
     velocity_ = angularVelocity_ = pendingVelocity_ = pendingSpin_ = kZero;
 }
@@ -27,11 +23,6 @@ void Body::sleep() {
 void Body::addForce(Vec3 force, ForceMode mode) {
     const Vec3 change = force * changePerUnit(mode);
     if (accepts(change, "force")) pendingVelocity_ += change;
-}
-
-void Body::addForceAt(Vec3 force, Vec3 point, ForceMode mode) {
-    addForce(force, mode);
-    addTorque(glm::cross(point - object().position(), force), mode);
 }
 
 void Body::addTorque(Vec3 torque, ForceMode mode) {

@@ -41,17 +41,12 @@ public:
     /// Radians a second. Spin turns the object; it does not bend the path.
     [[nodiscard]] Vec3 angularVelocity() const { return angularVelocity_; }
     [[nodiscard]] float angularSpeed() const { return glm::length(angularVelocity_); }
-    void setAngularVelocity(Vec3 angularVelocity);
     /// Stops it, and forgets the forces of the coming step.
     void sleep();
 
     // Forces act in the coming solve.
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void addForceAt(Vec3 force, Vec3 point, ForceMode mode = ForceMode::Force);
     void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
-
-    /// Whether it has touched an opening of a Floor since it was last put somewhere.
-    [[nodiscard]] bool isDropping() const { return dropping_; }
 
 private:
     friend class Solver;
@@ -69,7 +64,6 @@ private:
     Vec3 pendingVelocity_ = kZero;
     Vec3 pendingSpin_ = kZero;
     bool kinematic_ = false;
-    bool dropping_ = false;
 };
 
 }  // namespace engine

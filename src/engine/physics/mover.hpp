@@ -27,6 +27,8 @@ struct Mover {
     int layer = 0;
     bool isSolid = false;
     bool isLevel = false;  ///< Its height is held.
+    /// It has touched an opening of a Floor since it was last put somewhere.
+    bool isDropping = false;
 
     /// Where the solver left its object: anywhere else, it has been put there.
     Vec3 solvedPosition{NAN};

@@ -104,7 +104,7 @@ void Solver::read(Mover& mover, bool sceneryChanged) {
     Body& body = *mover.body;
     const Object& object = body.object();
     const bool wasPut = object.position() != mover.solvedPosition;
-    if (wasPut) body.dropping_ = false;
+    if (wasPut) mover.isDropping = false;
     if (mover.sphere != nullptr && (wasPut || mover.wasPushed)) {
         mover.radius = mover.sphere->shape().rounding();
     }
@@ -128,7 +128,7 @@ void Solver::read(Mover& mover, bool sceneryChanged) {
 
 void Solver::applyForces(Mover& mover) const {
     Body& body = *mover.body;
-    const Floor* floor = body.dropping_ ? nullptr : floorUnder(mover);
+    const Floor* floor = mover.isDropping ? nullptr : floorUnder(mover);
     mover.isLevel = floor != nullptr || body.freezeHeight;
     if (floor != nullptr) mover.position.y = floor->object().position().y + mover.radius;
 

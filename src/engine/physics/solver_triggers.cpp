@@ -50,7 +50,7 @@ void Solver::watchTriggers(Mover& mover) {
     for (const auto& other : mover.overlaps) {
         const bool isNew = std::ranges::count(before, other) == 0;
         tell(other, isNew ? &Component::onTriggerEnter : &Component::onTriggerStay);
-        if (isOpening(other)) mover.body->dropping_ = true;
+        if (isOpening(other)) mover.isDropping = true;
     }
 }
 

@@ -16,7 +16,6 @@ struct Upload {
     Upload& operator=(const Upload&) = delete;
 
     std::weak_ptr<const void> content;
-    unsigned version = 0;
 };
 
 struct TextureUpload : Upload {
@@ -39,6 +38,7 @@ struct MeshUpload : Upload {
 
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
+    unsigned version = 0;
     GLsizei indexCount = 0;
     Bounds bounds;
 };
@@ -126,10 +126,9 @@ PixelSize Gpu::bind(const Texture& texture, int unit) {
     TextureUpload& held = objects_->textures[content.get()];
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, held.id);
-    if (held.version != content->version) {
-        held.content = content;
+    if (held.content.expired()) {
         held.size = upload(content->make(), content->options);
-        held.version = content->version;
+        held.content = content;
     }
     return held.size;
 }

@@ -37,8 +37,4 @@ Bitmap Texture::bitmap() const {
     return content_ ? content_->make() : Bitmap(1, 1, colors::White);
 }
 
-void Texture::invalidate() const {
-    if (content_) ++content_->version;
-}
-
 }  // namespace engine

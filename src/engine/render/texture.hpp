@@ -40,8 +40,6 @@ public:
     [[nodiscard]] std::string_view name() const;
     /// Makes its pixels anew; they are not kept in memory once the GPU has them.
     [[nodiscard]] Bitmap bitmap() const;
-    /// Has the pixels made again before the next draw, for a picture that changes.
-    void invalidate() const;
 
 private:
     friend class Gpu;
@@ -50,7 +48,6 @@ private:
         std::string name;
         Maker make;
         TextureOptions options;
-        unsigned version = 1;
     };
 
     std::shared_ptr<Content> content_;

@@ -1,11 +1,10 @@
 #include "engine/ui/draw_list.hpp"
 
-#include <ranges>
-
 namespace engine {
 
 std::vector<UiVertex>& DrawList::batchFor(const State& state, Rect bounds) {
-    for (Batch& batch : std::views::reverse(batches_)) {
+    for (auto newest = batches_.rbegin(); newest != batches_.rend(); ++newest) {
+        Batch& batch = *newest;
         if (batch.state == state) {
             batch.covered.push_back(bounds);
             return batch.vertices;

@@ -157,7 +157,7 @@ Fonts::Glyph Fonts::render(Face face, char32_t letter, int eighths) {
     if (isFull_) return {};
     for (int y = 0; y < ink.h; ++y) {
         std::uint8_t* row =
-            &atlas_[static_cast<std::size_t>((shelfTop_ + y) * kAtlasSize + shelfUsed_)];
+            &atlas_[static_cast<std::size_t>(shelfTop_ + y) * kAtlasSize + shelfUsed_];
         for (int x = 0; x < ink.w; ++x) {
             // Each texel covers one whole pixel of the screen.
             const int sum = coverageAt(*surface, ink.x + x, ink.y + y) +

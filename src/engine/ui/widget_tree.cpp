@@ -1,7 +1,5 @@
 #include "engine/ui/widget_tree.hpp"
 
-#include <ranges>
-
 namespace engine {
 namespace {
 
@@ -11,9 +9,9 @@ Widget* topmostIn(const Object& object, Vec2 point) {
     if (widget != nullptr && (widget->opacity <= 0 || (widget->clipsChildren && !isInside))) {
         return nullptr;
     }
-    for (const Object* child : std::views::reverse(object.children())) {
-        if (!belongsToWalk(*child)) continue;
-        if (Widget* hit = topmostIn(*child, point)) return hit;
+    for (auto child = object.children().rbegin(); child != object.children().rend(); ++child) {
+        if (!belongsToWalk(**child)) continue;
+        if (Widget* hit = topmostIn(**child, point)) return hit;
     }
     const bool takesIt = isInside && (widget->blocksTouches || !runningOn<Control>(object).empty());
     return takesIt ? widget : nullptr;
@@ -32,8 +30,9 @@ bool belongsToWalk(const Object& child) {
 }
 
 Widget* widgetAt(Vec2 point) {
-    const std::vector<Canvas*> canvases = canvasesInOrder();
-    for (const Canvas* canvas : std::views::reverse(canvases)) {
+    std::vector<Canvas*> canvases = canvasesInOrder();
+    std::ranges::reverse(canvases);
+    for (const Canvas* canvas : canvases) {
         if (Widget* hit = topmostIn(canvas->object(), point)) return hit;
         if (canvas->isModal) return canvas->object().find<Widget>();
     }

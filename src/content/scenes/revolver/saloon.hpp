@@ -56,7 +56,7 @@ Object& logo(Object& parent, const Placement& where);
 
 /// A plate that can be pressed, with the animation "BtnClick".
 Object& plate(Object& parent, Handlers onClick, const Look& look, const Placement& where);
-Object& button(Object& parent, std::string label, Handlers onClick, const Look& look,
+Object& button(Object& parent, std::string text, Handlers onClick, const Look& look,
                const Placement& where = {});
 /// In the top left corner.
 Object& cornerButton(Object& parent, Icon glyph, Handlers onClick);
