@@ -13,19 +13,12 @@ Bitmap withoutMargin(const Bitmap& file) {
     return flag;
 }
 
-/// A flag cue's tile asks for its flag twice running, for the wrap and for the badge.
-Bitmap readFlag(const std::string& asset) {
-    static std::pair<std::string, Bitmap> last;
-    if (last.first != asset) last = {asset, withoutMargin(Bitmap::fromPng(assetPath(asset)))};
-    return last.second;
-}
-
 }  // namespace
 
 Texture flagOf(int countryNumber) {
     if (!isCountry(countryNumber)) return {};
     const std::string asset = fmt::format("flags/{}.png", country(countryNumber).code);
-    return Texture::named(asset, [asset] { return readFlag(asset); });
+    return Texture::named(asset, [asset] { return withoutMargin(Bitmap::fromPng(assetPath(asset))); });
 }
 
 }  // namespace snooker

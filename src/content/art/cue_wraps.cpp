@@ -142,7 +142,7 @@ CosmeticArt cueArt(std::string_view name, const Texture& texture,
                               {.mipmaps = false});
     };
     return {std::string(name), texture,
-            picture("tile", 288, 144, {{272, 37}, {-0.96F, 0.28F}, 28, 72}),
+            picture("tile", 384, 192, {{363, 49}, {-0.96F, 0.28F}, 37.3F, 96}),
             picture("preview", 1120, 56, {{1114, 28}, {-1, 0}, 50.4F, 91})};
 }
 

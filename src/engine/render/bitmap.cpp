@@ -68,6 +68,8 @@ Bitmap::Bitmap(int width, int height, Color fill)
 }
 
 Bitmap Bitmap::fromPng(const std::string& path) {
+    // Left to IMG_Load, the first use could come from two threads at once.
+    [[maybe_unused]] static const int initialised = IMG_Init(IMG_INIT_PNG);
     return adopt(IMG_Load(path.c_str()), path);
 }
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <future>
 #include <unordered_map>
 
 namespace engine {
@@ -105,6 +106,13 @@ struct Gpu::Objects {
         return held;
     }
 
+    static void fill(TextureUpload& held, const std::shared_ptr<Texture::Content>& content,
+                     Bitmap bitmap) {
+        glBindTexture(GL_TEXTURE_2D, held.id);
+        held.size = upload(std::move(bitmap), content->options);
+        held.content = content;
+    }
+
     std::unordered_map<const Shader::Source*, Program> programs;
     std::unordered_map<const void*, TextureUpload> textures;
     std::unordered_map<const void*, MeshUpload> meshes;
@@ -121,15 +129,26 @@ const Program& Gpu::use(Shader shader) {
     return program;
 }
 
+void Gpu::prepare(const std::vector<Texture>& textures) {
+    std::map<std::shared_ptr<Texture::Content>, std::future<Bitmap>> making;
+    for (const Texture& texture : textures) {
+        const auto& content = texture.content_;
+        if (!content || objects_->textures.contains(content.get()) || making.contains(content)) {
+            continue;
+        }
+        making[content] = std::async(std::launch::async, content->make);
+    }
+    for (auto& [content, bitmap] : making) {
+        Objects::fill(objects_->textures[content.get()], content, bitmap.get());
+    }
+}
+
 PixelSize Gpu::bind(const Texture& texture, int unit) {
     const auto& content = (texture ? texture : objects_->white).content_;
     TextureUpload& held = objects_->textures[content.get()];
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, held.id);
-    if (held.content.expired()) {
-        held.size = upload(content->make(), content->options);
-        held.content = content;
-    }
+    if (held.content.expired()) Objects::fill(held, content, content->make());
     return held.size;
 }
 

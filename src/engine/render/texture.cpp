@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <mutex>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ Texture::Texture(Maker make, TextureOptions options)
 
 Texture Texture::named(std::string_view name, Maker make, TextureOptions options) {
     static std::map<std::string, Texture, std::less<>> known;
+    static std::mutex mutex;  // One texture's maker may ask for another.
+    const std::scoped_lock lock(mutex);
     if (const auto found = known.find(name); found != known.end()) return found->second;
     Texture texture(std::move(make), options);
     texture.content_->name = name;

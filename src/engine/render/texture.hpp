@@ -19,6 +19,7 @@ struct TextureOptions {
 /// Copies share one picture. An empty handle draws as plain white.
 class Texture {
 public:
+    /// Must be pure: it may run on another thread, beside other makers.
     using Maker = std::function<Bitmap()>;
 
     Texture() = default;

@@ -94,6 +94,12 @@ struct UiPainter::Parts {
         return list;
     }
 
+    static void uploadTextures(const DrawList& list) {
+        std::vector<Texture> textures;
+        for (const auto& batch : list.batches()) textures.push_back(batch.state.texture);
+        gpu().prepare(textures);
+    }
+
     void uploadGlyphs() {
         const Fonts::Rows rows = fonts.takeChangedRows();
         if (rows.end <= rows.first) return;
@@ -129,6 +135,7 @@ void UiPainter::draw() {
     ui().layOut();
     const DrawList list = parts_->gather();
     if (list.batches().empty()) return;
+    Parts::uploadTextures(list);
     parts_->uploadGlyphs();
     parts_->uploadVertices(list);
 
