@@ -5,12 +5,16 @@
 namespace snooker {
 namespace {
 
-/// The files hold each flag inside a clear margin.
+/// The files hold each flag inside a clear margin, and far larger than any screen shows it. A
+/// software renderer is slow to make the mipmaps of so large a picture.
 Bitmap withoutMargin(const Bitmap& file) {
-    constexpr int kMargin = 25;
-    Bitmap flag(std::max(file.width() - 2 * kMargin, 1), std::max(file.height() - 2 * kMargin, 1));
-    flag.draw(file, -kMargin, -kMargin);
-    return flag;
+    constexpr Vec2 kMargin{25, 25};
+    constexpr int kWidth = 128;
+    constexpr int kHeight = 96;
+    const Vec2 size(file.width(), file.height());
+    return Bitmap::paint(kWidth, kHeight, [&](Vec2 uv) {
+        return file.sample((kMargin + uv * (size - 2.0F * kMargin)) / size);
+    });
 }
 
 }  // namespace
@@ -18,7 +22,8 @@ Bitmap withoutMargin(const Bitmap& file) {
 Texture flagOf(int countryNumber) {
     if (!isCountry(countryNumber)) return {};
     const std::string asset = fmt::format("flags/{}.png", country(countryNumber).code);
-    return Texture::named(asset, [asset] { return withoutMargin(Bitmap::fromPng(assetPath(asset))); });
+    return Texture::named(asset,
+                          [asset] { return withoutMargin(Bitmap::fromPng(assetPath(asset))); });
 }
 
 }  // namespace snooker

@@ -82,17 +82,29 @@ struct Ray {
     [[nodiscard]] Vec3 at(float distance) const { return origin + direction * distance; }
 };
 
-constexpr float toRadians(float degrees) { return degrees * (kPi / 180); }
-constexpr float toDegrees(float radians) { return radians * (180 / kPi); }
-constexpr float clamp01(float value) { return std::clamp(value, 0.0F, 1.0F); }
+constexpr float toRadians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float toDegrees(float radians) {
+    return radians * (180 / kPi);
+}
+constexpr float clamp01(float value) {
+    return std::clamp(value, 0.0F, 1.0F);
+}
 
 inline bool isFinite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
-inline bool isFinite(Quat q) { return std::isfinite(q.w) && isFinite(Vec3{q.x, q.y, q.z}); }
+inline bool isFinite(Quat q) {
+    return std::isfinite(q.w) && isFinite(Vec3{q.x, q.y, q.z});
+}
 
-inline float squaredLength(Vec3 v) { return glm::dot(v, v); }
-constexpr Vec3 atHeight(Vec3 v, float y) { return {v.x, y, v.z}; }
+inline float squaredLength(Vec3 v) {
+    return glm::dot(v, v);
+}
+constexpr Vec3 atHeight(Vec3 v, float y) {
+    return {v.x, y, v.z};
+}
 
 /// The direction of `v`, or zero when it is too short to have one.
 inline Vec3 normalized(Vec3 v) {
@@ -101,9 +113,15 @@ inline Vec3 normalized(Vec3 v) {
 }
 
 // Interpolation clamps its fraction to 0..1.
-constexpr float lerp(float from, float to, float t) { return from + (to - from) * clamp01(t); }
-inline Vec2 lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * clamp01(t); }
-inline Vec3 lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * clamp01(t); }
+constexpr float lerp(float from, float to, float t) {
+    return from + (to - from) * clamp01(t);
+}
+inline Vec2 lerp(Vec2 from, Vec2 to, float t) {
+    return from + (to - from) * clamp01(t);
+}
+inline Vec3 lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * clamp01(t);
+}
 Color lerp(Color from, Color to, float t);
 Quat slerp(Quat from, Quat to, float t);
 

@@ -14,7 +14,7 @@ void PlayerSpawner::onFrame() {
 
 void PlayerSpawner::keep(Ref<NetworkedComponent>& player, bool isPresent, bool isLocal) {
     if (isPresent && !player) {
-        player = instantiate(playerPrefab, object()).get<NetworkedComponent>();
+        player = instantiate(playerTemplate, object()).get<NetworkedComponent>();
         player->isLocalPlayer_ = isLocal;
     } else if (!isPresent && player) {
         player->object().destroy();

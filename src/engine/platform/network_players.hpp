@@ -24,7 +24,7 @@ private:
 /// Keeps a child for this device while it hosts or has joined, and one for the peer.
 class PlayerSpawner : public Component {
 public:
-    Template playerPrefab;  ///< Must add a NetworkedComponent.
+    Template playerTemplate;  ///< Must add a NetworkedComponent.
 
 private:
     void onFrame() override;

@@ -120,7 +120,7 @@ void buildWifiLobby(Scene& scene) {
     art::addShowroom(scene);
     Object& holder = scene.add("WifiSession");
     auto& session = holder.add<WifiSession>();
-    holder.add<PlayerSpawner>().playerPrefab = [](Object& player) {
+    holder.add<PlayerSpawner>().playerTemplate = [](Object& player) {
         player.name = "NetworkPlayer";
         player.add<PlayerController>();
     };
