@@ -39,8 +39,14 @@ private:
     bool inStep_ = false;
 };
 
-inline GameClock& gameClock() { return GameClock::current(); }
-inline float deltaTime() { return gameClock().deltaTime(); }
-inline void setTimeScale(float scale) { gameClock().setTimeScale(scale); }
+inline GameClock& gameClock() {
+    return GameClock::current();
+}
+inline float deltaTime() {
+    return gameClock().deltaTime();
+}
+inline void setTimeScale(float scale) {
+    gameClock().setTimeScale(scale);
+}
 
 }  // namespace engine

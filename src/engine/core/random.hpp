@@ -35,6 +35,8 @@ public:
     using RandomStream::RandomStream;
 };
 
-inline Random& rng() { return Random::current(); }
+inline Random& rng() {
+    return Random::current();
+}
 
 }  // namespace engine

@@ -34,6 +34,8 @@ private:
     Vec2 size_ = kLeastSize;
 };
 
-inline Screen& screen() { return Screen::current(); }
+inline Screen& screen() {
+    return Screen::current();
+}
 
 }  // namespace engine
