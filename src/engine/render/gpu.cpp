@@ -129,18 +129,21 @@ const Program& Gpu::use(Shader shader) {
     return program;
 }
 
-void Gpu::prepare(const std::vector<Texture>& textures) {
+bool Gpu::holds(const Texture& texture) const {
+    return objects_->textures.contains(texture.content_.get());
+}
+
+bool Gpu::prepare(const std::vector<Texture>& textures) {
     std::map<std::shared_ptr<Texture::Content>, std::future<Bitmap>> making;
     for (const Texture& texture : textures) {
         const auto& content = texture.content_;
-        if (!content || objects_->textures.contains(content.get()) || making.contains(content)) {
-            continue;
-        }
+        if (!content || holds(texture) || making.contains(content)) continue;
         making[content] = std::async(std::launch::async, content->make);
     }
     for (auto& [content, bitmap] : making) {
         Objects::fill(objects_->textures[content.get()], content, bitmap.get());
     }
+    return !making.empty();
 }
 
 PixelSize Gpu::bind(const Texture& texture, int unit) {

@@ -59,7 +59,9 @@ public:
     const Program& use(Shader shader);
     /// Makes those of the textures that it lacks, side by side on all cores. A screen full of new
     /// pictures would otherwise make them one after another, as each is bound.
-    void prepare(const std::vector<Texture>& textures);
+    /// False if it lacked none.
+    bool prepare(const std::vector<Texture>& textures);
+    [[nodiscard]] bool holds(const Texture& texture) const;
     /// Binds a texture to a unit and tells its size.
     PixelSize bind(const Texture& texture, int unit = 0);
     /// Draws with the program in use: position, normal, uv and colour are attributes 0 to 3.

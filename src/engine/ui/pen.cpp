@@ -23,7 +23,7 @@ Rect filledPart(Rect rect, float amount, Direction direction) {
 
 /// Where the whole of an image's texture lies.
 Rect pictureRect(const Image& image, Rect rect) {
-    if (!image.texture || image.fit == Image::Fit::Stretch) return rect;
+    if (image.fit == Image::Fit::Stretch || !gpu().holds(image.texture)) return rect;
     const PixelSize pixels = gpu().bind(image.texture);
     const Vec2 size(pixels.width, pixels.height);
     const Vec2 ratio = rect.size() / size;

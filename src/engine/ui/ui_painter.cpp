@@ -94,10 +94,11 @@ struct UiPainter::Parts {
         return list;
     }
 
-    static void uploadTextures(const DrawList& list) {
+    /// True if any was new.
+    static bool uploadTextures(const DrawList& list) {
         std::vector<Texture> textures;
         for (const auto& batch : list.batches()) textures.push_back(batch.state.texture);
-        gpu().prepare(textures);
+        return gpu().prepare(textures);
     }
 
     void uploadGlyphs() {
@@ -133,9 +134,10 @@ UiPainter::~UiPainter() = default;
 
 void UiPainter::draw() {
     ui().layOut();
-    const DrawList list = parts_->gather();
+    DrawList list = parts_->gather();
+    // A picture is fitted to its rectangle by its size, which is known only once it has been made.
+    if (Parts::uploadTextures(list)) list = parts_->gather();
     if (list.batches().empty()) return;
-    Parts::uploadTextures(list);
     parts_->uploadGlyphs();
     parts_->uploadVertices(list);
 
