@@ -9,14 +9,15 @@ namespace {
 auto identity() {
     return std::tuple(activeProfile(), store().get(keys::ProfileName),
                       store().get(keys::CurrentCountry), store().get(keys::ID),
-                      store().get(keys::Registered));
+                      store().get(keys::Registered), store().get(keys::MyRank));
 }
 
-/// Ann is playing; Bob has the second slot, and the third is free.
+/// Ann is playing, in 22nd place; Bob has the second slot, and the third is free.
 struct Profiles : ::testing::Test {
     Profiles() {
         store().set(keys::ID, "id-ann");
         store().set(keys::Registered, 1);
+        store().set(keys::MyRank, 22);
         store().set(keys::ProfileName[1], "Bob");
         store().set(keys::Country[1], 30);
         store().set(keys::ID[2], "id-bob");
@@ -48,6 +49,7 @@ TEST_F(Profiles, ANewOneNeedsThreeCharactersAndAFlag) {
     EXPECT_EQ(store().get(keys::ProfileName[2]), "日本<b>");
     EXPECT_EQ(store().get(keys::Country[2]), 7);
     EXPECT_EQ(store().get(keys::CurrentCountry), 7);
+    EXPECT_EQ(store().get(keys::MyRank), 0);
 }
 
 TEST_F(Profiles, BackingOutOrQuittingLeavesTheActiveOneAsItWas) {
@@ -71,7 +73,7 @@ TEST_F(Profiles, BackingOutOrQuittingLeavesTheActiveOneAsItWas) {
 TEST_F(Profiles, SelectingOneBringsItsNameFlagAndId) {
     game.pressWhenShown("OnSelectProfile2Click");
     ASSERT_TRUE(game.reaches(scenes::MainMenu));
-    EXPECT_EQ(identity(), std::tuple(2, "Bob", 30, "id-bob", 1));
+    EXPECT_EQ(identity(), std::tuple(2, "Bob", 30, "id-bob", 1, 0));
 }
 
 TEST_F(Profiles, DeletingOneResetsOnlyThatOne) {
