@@ -36,13 +36,13 @@ Routine ScoreManager::playerData() {
     const ListRequest request(url::myRank(store().get(keys::ID)));
     co_await request.finished();
     if (!acceptOpeningReply(request)) co_return;
-    MyRankPanel->setActive(true);
 
     const std::optional<Rows> rows = request.rows("scores");
     if (!rows) co_return;
     for (const Row& row : *rows) {
         if (!isPlayerRow(row) || !row.number("total")) co_return;
         addPlayerRow(*MY_RANK, row, row.text("rank"));
+        MyRankPanel->setActive(true);
         showOwnRank(*row.number("rank"), *row.number("total"));
     }
     showPageControls();
