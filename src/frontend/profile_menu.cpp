@@ -107,6 +107,8 @@ void ProfileMenuUIController::select(int slot) {
 void ProfileMenuUIController::askToDelete(int slot) {
     click();
     _selectedIndex = slot;
+    deleteQuestion->text =
+        fmt::format("Delete {}?", ProfileManager::Instance->GetProfile(slot).ProfileName);
     NoInternet->setActive(false);
     DeletePanel->setActive(true);
 }
