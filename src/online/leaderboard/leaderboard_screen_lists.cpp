@@ -161,8 +161,10 @@ Routine ScoreManager::BreakData() {
     co_await request.finished();
     if (!request.succeeded()) request.logFailure(LogLevel::Warning);
 
+    const std::optional<Rows> rows = request.rows("break");
+    noBreaks->setActive(rows && rows->empty());
     int place = 0;
-    for (const Row& row : request.rows("break").value_or(Rows())) {
+    for (const Row& row : rows.value_or(Rows())) {
         if (!row.number("country")) co_return;
         instantiate(BRK_User, *BREAK_ROOT)
             .get<SetScore_BRK>()
