@@ -96,6 +96,7 @@ void ProfileMenuUIController::select(int slot) {
     if (slot + 1 != activeProfile()) {
         store().set(keys::Registered, !id.empty());
         store().zero(keys::MyRank);
+        switchMatchCounts(activeProfile(), slot + 1);
     }
     store().set(keys::CurrentProfile, slot + 1);
     store().set(keys::ID, id);
@@ -121,6 +122,8 @@ void ProfileMenuUIController::OnNoClick() {
 void ProfileMenuUIController::OnYesClick() {
     click();
     const int profile = _selectedIndex + 1;
+    // Whichever profile was playing keeps its counts, to have them back when it is chosen again.
+    switchMatchCounts(activeProfile(), profile);
     store().set(keys::CurrentProfile, profile);
     store().set(keys::ID, store().get(keys::ID[profile]));
     startRoutine(leaderboard::DeleteScore());
