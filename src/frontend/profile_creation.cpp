@@ -7,6 +7,7 @@
 #include "frontend/flags.hpp"
 #include "frontend/match_setup.hpp"
 #include "frontend/profile_manager.hpp"
+#include "frontend/stored_defaults.hpp"
 #include "online/client/uploads.hpp"
 
 namespace snooker {
@@ -152,6 +153,7 @@ void ProfileMenuUIController::OnNextClick() {
 
 Routine ProfileMenuUIController::finishCreating() {
     co_await seconds(kFinishSeconds);
+    if (former_) switchMatchCounts(former_->profile, activeProfile());
     former_.reset();
     leaderboard::forgetEntry();
     store().set(keys::IsNextClicked[activeProfile()], 1);

@@ -80,7 +80,8 @@ void ProfileMenuUIController::showStatistics() {
     PlayerName->text = store().get(keys::ProfileName);
     MatchesWon->text = std::to_string(store().get(keys::MatchesWon));
     MatchesLost->text = std::to_string(store().get(keys::MatchesLost));
-    Rank->text = std::to_string(store().get(keys::MyRank));
+    const int rank = store().get(keys::MyRank);
+    Rank->text = rank > 0 ? std::to_string(rank) : "–";
     Coins->text = std::to_string(Wallet().coins());
     CoinsBar->setValue(static_cast<float>(Wallet().coins()));
     CountryImg->texture = flagOf(store().get(keys::CurrentCountry));
@@ -90,8 +91,13 @@ void ProfileMenuUIController::select(int slot) {
     store().set(keys::CurrentCountry, store().get(keys::Country[slot]));
     store().set(keys::ProfileName, ProfileManager::Instance->GetProfile(slot).ProfileName);
     const std::string id = store().get(keys::ID[slot + 1]);
-    // The profiles share this flag, so what it says of another one does not hold for this one.
-    if (slot + 1 != activeProfile()) store().set(keys::Registered, !id.empty());
+    // The profiles share these, so what they say of another one does not hold for this one. Its
+    // rank comes back at the next reading of the leaderboard.
+    if (slot + 1 != activeProfile()) {
+        store().set(keys::Registered, !id.empty());
+        store().zero(keys::MyRank);
+        switchMatchCounts(activeProfile(), slot + 1);
+    }
     store().set(keys::CurrentProfile, slot + 1);
     store().set(keys::ID, id);
     SaveProfile();
@@ -102,6 +108,8 @@ void ProfileMenuUIController::select(int slot) {
 void ProfileMenuUIController::askToDelete(int slot) {
     click();
     _selectedIndex = slot;
+    deleteQuestion->text =
+        fmt::format("Delete {}?", ProfileManager::Instance->GetProfile(slot).ProfileName);
     NoInternet->setActive(false);
     DeletePanel->setActive(true);
 }
@@ -114,6 +122,8 @@ void ProfileMenuUIController::OnNoClick() {
 void ProfileMenuUIController::OnYesClick() {
     click();
     const int profile = _selectedIndex + 1;
+    // Whichever profile was playing keeps its counts, to have them back when it is chosen again.
+    switchMatchCounts(activeProfile(), profile);
     store().set(keys::CurrentProfile, profile);
     store().set(keys::ID, store().get(keys::ID[profile]));
     startRoutine(leaderboard::DeleteScore());

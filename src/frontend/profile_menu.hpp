@@ -37,6 +37,7 @@ public:
     Ref<Object> CountryBackPanel;
     Ref<Text> ProfileTitle;
     Ref<Object> DeletePanel;
+    Ref<Text> deleteQuestion;  ///< The title of `DeletePanel`, which names the profile.
     Ref<Object> CountryList;
     Ref<Object> NoInternet;
 

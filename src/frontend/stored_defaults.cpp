@@ -55,12 +55,19 @@ void resetProfile(int profile) {
     store().zero(PLAYER_FRAME, AI_FRAME, PLAYED_FRAME, HIGHSCORE, AIHIGHSCORE, BreakScore,
                  AIBreakScore, CurrentRound, PCurrentRound, NEWTOURNAMENT);
     store().zero(FunCueTextures[profile], CueTextures[profile], CueBallTextures[profile],
-                 isAchShown[profile]);
+                 isAchShown[profile], MatchesWon[profile], MatchesLost[profile]);
     clearItems(IsCueUnlocked, profile, kPaidCueLevels);
     clearItems(FunCueUnlockTex, profile, kFunCueCount);
     clearItems(CueUnlockTex, profile, kFlagItems);
     clearItems(CueBallUnlockTex, profile, kFlagItems);
     clearItems(Ach, profile, kAchievementCount);
+}
+
+void switchMatchCounts(int from, int to) {
+    for (const engine::KeyAndList<int>& count : {MatchesWon, MatchesLost}) {
+        if (from > 0) store().set(count[from], store().get(count));
+        store().set(count, store().get(count[to]));
+    }
 }
 
 }  // namespace snooker

@@ -25,8 +25,9 @@ inline constexpr engine::KeyAndList<std::string> ProfileName{
 inline constexpr PerSlot Country{"Country"};  ///< 1-based; 0 is none.
 inline constexpr Int CurrentCountry{"CurrentCountry"};
 inline constexpr PerProfile IsNextClicked{"IsNextClicked"};
-inline constexpr Int MatchesWon{"MatchesWon"};
-inline constexpr Int MatchesLost{"MatchesLost"};
+/// The active profile's, where the table counts; [profile] keeps another one's meanwhile.
+inline constexpr engine::KeyAndList<int> MatchesWon{"MatchesWon"};
+inline constexpr engine::KeyAndList<int> MatchesLost{"MatchesLost"};
 inline constexpr Int MyRank{"MyRank"};
 inline constexpr engine::KeyAndList<std::string> ID{
     "ID"};  ///< The online id; [profile] is that profile's.

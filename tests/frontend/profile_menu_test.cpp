@@ -9,14 +9,19 @@ namespace {
 auto identity() {
     return std::tuple(activeProfile(), store().get(keys::ProfileName),
                       store().get(keys::CurrentCountry), store().get(keys::ID),
-                      store().get(keys::Registered));
+                      store().get(keys::Registered), store().get(keys::MyRank),
+                      store().get(keys::MatchesWon));
 }
 
-/// Ann is playing; Bob has the second slot, and the third is free.
+/// Ann is playing, in 22nd place with 3 matches won; Bob has the second slot and 1 match won, and
+/// the third is free.
 struct Profiles : ::testing::Test {
     Profiles() {
         store().set(keys::ID, "id-ann");
         store().set(keys::Registered, 1);
+        store().set(keys::MyRank, 22);
+        store().set(keys::MatchesWon, 3);
+        store().set(keys::MatchesWon[2], 1);
         store().set(keys::ProfileName[1], "Bob");
         store().set(keys::Country[1], 30);
         store().set(keys::ID[2], "id-bob");
@@ -48,6 +53,9 @@ TEST_F(Profiles, ANewOneNeedsThreeCharactersAndAFlag) {
     EXPECT_EQ(store().get(keys::ProfileName[2]), "日本<b>");
     EXPECT_EQ(store().get(keys::Country[2]), 7);
     EXPECT_EQ(store().get(keys::CurrentCountry), 7);
+    EXPECT_EQ(store().get(keys::MyRank), 0);
+    EXPECT_EQ(store().get(keys::MatchesWon), 0);
+    EXPECT_EQ(store().get(keys::MatchesWon[1]), 3);
 }
 
 TEST_F(Profiles, BackingOutOrQuittingLeavesTheActiveOneAsItWas) {
@@ -71,7 +79,8 @@ TEST_F(Profiles, BackingOutOrQuittingLeavesTheActiveOneAsItWas) {
 TEST_F(Profiles, SelectingOneBringsItsNameFlagAndId) {
     game.pressWhenShown("OnSelectProfile2Click");
     ASSERT_TRUE(game.reaches(scenes::MainMenu));
-    EXPECT_EQ(identity(), std::tuple(2, "Bob", 30, "id-bob", 1));
+    EXPECT_EQ(identity(), std::tuple(2, "Bob", 30, "id-bob", 1, 0, 1));
+    EXPECT_EQ(store().get(keys::MatchesWon[1]), 3);
 }
 
 TEST_F(Profiles, DeletingOneResetsOnlyThatOne) {
@@ -91,6 +100,11 @@ TEST_F(Profiles, DeletingOneResetsOnlyThatOne) {
     EXPECT_FALSE(game.canPress("OnBackClick"));
     game.pressWhenShown("ToggleView");
     EXPECT_EQ(activeProfile(), 2);
+
+    EXPECT_EQ(store().get(keys::MatchesWon[2]), 0);
+    game.walk({"OnNameEntryBackClick", "OnSelectProfile1Click"});
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    EXPECT_EQ(store().get(keys::MatchesWon), 3);
 }
 
 TEST_F(Profiles, MissionsTickTheActiveOnesAchievementsAndLeadBack) {

@@ -177,6 +177,29 @@ TEST(Shops, AVideoOverALegendMatchPaysCoinsAlsoAfterARestartAndCostsNoTime) {
     EXPECT_TRUE(clocks()[0] < left[0] && clocks()[1] < left[1]);
 }
 
+TEST(Shops, TheArrowsOfALongListTurnItToItsEndsAndBack) {
+    for (const std::string_view scene :
+         {scenes::FlagCuesMenu, scenes::CueBallsMenu, scenes::SelectionMenu}) {
+        SCOPED_TRACE(scene);
+        MenuGame game(scene);
+        game.wait(0.3);
+        EXPECT_FALSE(game.canPress("OnArrowClick", -1));
+        int turns = 0;
+        for (; game.canPress("OnArrowClick", 1) && turns < 20; ++turns) {
+            game.press("OnArrowClick", 1);
+            game.frames(2);
+        }
+        EXPECT_GT(turns, 0);
+        EXPECT_FALSE(game.canPress("OnArrowClick", 1));
+        for (; game.canPress("OnArrowClick", -1) && turns > 0; --turns) {
+            game.press("OnArrowClick", -1);
+            game.frames(2);
+        }
+        EXPECT_EQ(turns, 0);
+        EXPECT_TRUE(game.canPress("OnArrowClick", 1));
+    }
+}
+
 TEST(Shops, NoTwoItemsOfAListLookAlike) {
     constexpr int kStride = 23;
     constexpr double kLeastMeanDifference = 2;  // Of 255, over the whole tile.

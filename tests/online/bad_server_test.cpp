@@ -70,8 +70,10 @@ struct AnyReply : BadServer, WithParamInterface<Reply> {};
 TEST_P(AnyReply, LeavesTheScreensRunningAndBackWorking) {
     const std::string body = GetParam().body();
     server.answer("", {body});
-    EXPECT_EQ(rowsOf(game.openLeaderboard().INDIVIDUAL_ROOT).size(), GetParam().rows);
+    const ScoreManager& screen = game.openLeaderboard();
+    EXPECT_EQ(rowsOf(screen.INDIVIDUAL_ROOT).size(), GetParam().rows);
     EXPECT_FALSE(game.shows("Loading"));
+    EXPECT_EQ(screen.MyRankPanel->isActive(), !rowsOf(screen.MY_RANK).empty());
 
     LoadMain::HasShown = false;
     game.press("onBackClick");
@@ -151,6 +153,7 @@ TEST_F(BadServer, AStallIsGivenUpAfterTenSeconds) {
     EXPECT_FALSE(game.canPress("dismissAlert"));
     game.hurry(0.2F);
     EXPECT_TRUE(game.canPress("dismissAlert"));
+    EXPECT_FALSE(findComponent<ScoreManager>()->MyRankPanel->isActive());
     game.press("onBackClick");
     game.hurry(0.4F);
     EXPECT_TRUE(game.isLoaded(scenes::ProfileMenu));

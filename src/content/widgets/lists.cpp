@@ -3,10 +3,41 @@
 #include "content/widgets/basics.hpp"
 #include "frontend/flags.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace snooker::widgets {
 namespace {
 
 constexpr float kBarRoom = 12;
+
+/// Turns a horizontal grid by as many whole columns as the view shows, for the arrows that a
+/// player will tap, so that a turned page starts with a whole tile as the first one does.
+class PageTurner : public Component {
+public:
+    explicit PageTurner(ScrollView& view) : view_(view) {}
+
+    void OnArrowClick(int direction) {
+        const float width = view_->widget().size().x;
+        const float column = columnWidth();
+        const float page = column > 0 ? std::max(std::floor(width / column), 1.0F) * column : width;
+        view_->setOffset(view_->offset() + static_cast<float>(direction) * page);
+    }
+
+private:
+    /// The least step along x between two tiles; 0 for a single column.
+    [[nodiscard]] float columnWidth() const {
+        const auto& tiles = view_->content->object().children();
+        float least = 0;
+        for (const Object* tile : tiles) {
+            const float step = std::abs(tile->localPosition().x - tiles.front()->localPosition().x);
+            if (step > 1 && (least == 0 || step < least)) least = step;
+        }
+        return least;
+    }
+
+    Ref<ScrollView> view_;
+};
 
 Scroller scroller(Object& parent, std::string name, const Placement& where, Axis axis) {
     auto& view = group(parent, std::move(name), where).add<ScrollView>();
@@ -43,11 +74,17 @@ ScrollHints scrollHints(const Scroller& grid) {
     grid.view.content->rearrange();
     const float bound = grid.view.range() / 2 - kSlack;
     Object& frame = group(*grid.view.object().parent(), "Hints", grid.view.widget().placement());
-    const auto arrow = [&](Icon glyph, const Placement& where) -> Object& {
-        return icon(frame, glyph, kArrow, theme::Accent, where).object();
+    auto& turner = frame.add<PageTurner>(grid.view);
+    const auto arrow = [&](Icon glyph, int direction, const Placement& where) -> Object& {
+        Object& button = blankButton(frame, HANDLER(turner, OnArrowClick, direction),
+                                     {.fill = colors::Clear}, where)
+                             .object();
+        icon(button, glyph, kArrow, theme::Accent);
+        return button;
     };
-    return {grid.items, arrow(icons::Left, at::left({-kArrow, 0}, Vec2(kArrow))),
-            arrow(icons::Right, at::right({-kArrow, 0}, Vec2(kArrow))), bound, -bound};
+    constexpr Vec2 kTarget{kArrow, 2 * kArrow};
+    return {grid.items, arrow(icons::Left, -1, at::left({-kArrow, 0}, kTarget)),
+            arrow(icons::Right, 1, at::right({-kArrow, 0}, kTarget)), bound, -bound};
 }
 
 Scroller countryList(Object& parent, const Placement& where, float cellWidth,

@@ -92,7 +92,7 @@ bool hasUnsentScore() {
 void forgetEntry() {
     store().set(keys::ID, "");
     store().set(keys::ID[activeProfile()], "");
-    store().zero(keys::SCORE[activeProfile()]);
+    store().zero(keys::SCORE[activeProfile()], keys::MyRank);
 }
 
 Routine TestConnection() {

@@ -31,7 +31,8 @@ Routine uploadBreak(int points);
 void uploadUnsentScore();
 bool hasUnsentScore();
 
-/// For a new profile, whose results would go to the entry of the one before it until it registers.
+/// For a new profile, whose results and rank would be those of the one before it until it
+/// registers.
 void forgetEntry();
 /// Registers a profile that has just been created, if a ping shows the connection to be usable.
 Routine TestConnection();

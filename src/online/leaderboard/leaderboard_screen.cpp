@@ -78,7 +78,8 @@ void ScoreManager::showTab(Tab tab) {
         for (const Ref<Object>& part : HideObject[each]) part->setActive(each == tab);
     }
     RankFont->setEnabled(tab == Individual);
-    MyRankPanel->setActive(tab == Individual);
+    // Without the player's own row, as offline or before registering, the panel would be a bar.
+    MyRankPanel->setActive(tab == Individual && !MY_RANK->children().empty());
     isNational = tab == National;
     selectedCountry->object().setActive(isNational);
     isStart = false;

@@ -36,6 +36,7 @@ public:
     Ref<Image> selectedCountry;
     Ref<Text> selectedCountryName;
     Ref<Object> NoData;
+    Ref<Object> noBreaks;  ///< In the best breaks' place while the board holds none.
 
     Ref<Object> noInternet, noInternetNat, noInternetInt;
     Ref<Object> LoadingText;

@@ -36,13 +36,13 @@ Routine ScoreManager::playerData() {
     const ListRequest request(url::myRank(store().get(keys::ID)));
     co_await request.finished();
     if (!acceptOpeningReply(request)) co_return;
-    MyRankPanel->setActive(true);
 
     const std::optional<Rows> rows = request.rows("scores");
     if (!rows) co_return;
     for (const Row& row : *rows) {
         if (!isPlayerRow(row) || !row.number("total")) co_return;
         addPlayerRow(*MY_RANK, row, row.text("rank"));
+        MyRankPanel->setActive(true);
         showOwnRank(*row.number("rank"), *row.number("total"));
     }
     showPageControls();
@@ -161,8 +161,10 @@ Routine ScoreManager::BreakData() {
     co_await request.finished();
     if (!request.succeeded()) request.logFailure(LogLevel::Warning);
 
+    const std::optional<Rows> rows = request.rows("break");
+    noBreaks->setActive(rows && rows->empty());
     int place = 0;
-    for (const Row& row : request.rows("break").value_or(Rows())) {
+    for (const Row& row : rows.value_or(Rows())) {
         if (!row.number("country")) co_return;
         instantiate(BRK_User, *BREAK_ROOT)
             .get<SetScore_BRK>()

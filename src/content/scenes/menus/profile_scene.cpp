@@ -213,6 +213,7 @@ void addPopups(const Page& page, Menu& menu) {
     question.button({"No", HANDLER(menu, OnNoClick)});
     question.button({"Yes, delete", HANDLER(menu, OnYesClick), Kind::Danger});
     menu.DeletePanel = question.root;
+    menu.deleteQuestion = question.title;
 }
 
 }  // namespace

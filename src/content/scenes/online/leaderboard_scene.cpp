@@ -162,6 +162,7 @@ void addBreaks(Object& board, ScoreManager& screen) {
     screen.BRK_User = leaderboard_rows::bestBreak;
     screen.BREAK_ROOT = sheet.list.items;
     screen.scrollRect_Brk = sheet.list.view;
+    screen.noBreaks = addMessage(sheet.root, "noBreaks", icons::Bolt, "No breaks on the board yet");
 }
 
 void addStatus(Object& board, ScoreManager& screen) {

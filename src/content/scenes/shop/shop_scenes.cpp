@@ -33,7 +33,7 @@ void buildCosmeticsMenu(Scene& scene) {
     page.balance();
     page.cards({
         {icons::Flag, "Flag cues", HANDLER(menu, OnFlagCueClick),
-         fmt::format("The colours of {} countries", kFlagCueCount)},
+         fmt::format("The colours of {} countries", kFlagCueCount), Kind::Accent},
         {icons::Palette, "Cue balls", HANDLER(menu, OnCueBallClick),
          fmt::format("{} patterns for the white", kBallSkinCount)},
         {icons::Brush, "Fun cues", HANDLER(menu, On5XCueClick), "Five that turn heads"},
