@@ -14,6 +14,8 @@
 #include "table/cue_aiming.hpp"
 #include "table/spin_control.hpp"
 
+#include <cmath>
+
 namespace snooker {
 namespace {
 
@@ -21,8 +23,6 @@ constexpr float kBannerSeconds = 1;
 constexpr float kAchievementSeconds = 2;
 constexpr float kBlunderDelay = 2.5F;
 constexpr float kPanelSeconds = 0.5F;  ///< For the side panels to leave, and before they return.
-/// The timer's label counts a turn down from here, whatever the turn's length.
-constexpr float kTimerLabelTop = 60;
 
 /// Shows a side panel, and slides it in unless it has just come by itself.
 void bringIn(Object& panel, std::string_view clip) {
@@ -111,7 +111,10 @@ void GUIManager::setOpponentScore(int score) {
 void GUIManager::setTurnTimer(float share) {
     if (share < kTimeOutShare && !isPractice()) ShootButton->setActive(false);
     _turnTimer = share > 0 ? share : 1;
-    TimerLabel->text = "00:" + std::to_string(static_cast<int>(_turnTimer * kTimerLabelTop));
+    // The seconds that are left, as a clock shows them: a full turn is 00:30, its last second
+    // 00:01.
+    const int seconds = static_cast<int>(std::ceil(_turnTimer * GameDefination::TURN_TIME));
+    TimerLabel->text = fmt::format("00:{:02}", seconds);
 }
 
 void GUIManager::OnStartGame() {

@@ -1,8 +1,10 @@
 // The challenge mode, from its menu to the table and back.
+#include "engine/render/line.hpp"
 #include "rules/match_flow.hpp"
 #include "support/menu_game.hpp"
 #include "support/played_table.hpp"
 #include "support/scripted_player.hpp"
+#include "table/tags.hpp"
 
 namespace snooker::test {
 namespace {
@@ -95,6 +97,32 @@ TEST(Challenge, TheTableIsAimedAtAnnouncedAndLeftByItsOwnControls) {
     game.walk({"OnQuitPress", "quitPopupYes"});
     EXPECT_TRUE(game.reaches(scenes::ChallengeMenu));
     EXPECT_EQ(store().get(keys::MatchesLost), 1);
+}
+
+TEST(Challenge, ASwervesLineEndsOnTheBallThatItBendsRound) {
+    MenuGame game(scenes::ChallengeMenu);
+    game.walk({"OnChallengeClick", "OnYesClick", "OnPlayClick"});
+    TablePlayer table(game);
+    table.breakOff();
+    table.clear();
+    table.putWhite(onTable(-20, 0));
+    table.put(kBlack, onTable(-11, 0));
+    table.put(kFirstRed, onTable(-2, 0));
+    table.chooseSpin(SPIN::leftspin, true);
+    table.setPower(0.5F);
+    for (float wide = 8; wide < 25 && TablePlayer::guide().TargetBall != table.ball(kFirstRed);
+         ++wide) {
+        aimCue(90 + wide);
+        game.frames(2);
+    }
+    ASSERT_EQ(TablePlayer::guide().TargetBall, Ref<Object>(table.ball(kFirstRed)));
+
+    // The two players share the device, so the curve is drawn as it is at any table of one.
+    const auto& curve = game.object(names::kSwerveCurve).get<Line>();
+    ASSERT_TRUE(curve.active && curve.isEnabled());
+    EXPECT_LT(glm::distance(atHeight(curve.points().back(), 0),
+                            atHeight(table.ball(kFirstRed).position(), 0)),
+              0.5F);
 }
 
 }  // namespace

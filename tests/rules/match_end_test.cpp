@@ -44,10 +44,12 @@ TEST_F(MatchEnd, BestOfThreeGoesOnUntilASideHasTwoAndATieGoesToTheOpponent) {
     store().set(keys::CURRENT_DIFFICULTY, 2);
     table.playFrame();
     EXPECT_TRUE(table.shows("YOU WON") && table.shows("1/3"));
+    EXPECT_EQ(textOf("PlayerFrames"), "1");
     table.pressWhenShown("OnContinueClick");
     table.playFrame(40);
     EXPECT_TRUE(table.shows("AI PLAYER WON"));
     EXPECT_EQ(frameCounters(), (std::array{2, 1, 1}));
+    EXPECT_EQ(textOf("OpponentFrames"), "1");
     table.pressWhenShown("OnContinueClick");
     table.playFrame();
     EXPECT_FALSE(table.canPress("OnQuitPress"));

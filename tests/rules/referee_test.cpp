@@ -146,7 +146,23 @@ TEST(Scorer, PlaysAFoulShotForASideThatRunsOutOfTime) {
     table.wait(1);
     EXPECT_FALSE(table.canPress("OnPressDoneButton"));
     EXPECT_TRUE(table.canPress("OnCueBallShoot"));
-    EXPECT_TRUE(table.shows("00:5"));
+    table.wait(1);
+    EXPECT_TRUE(table.shows("00:29"));  // The other side's clock runs from the full turn.
+}
+
+TEST(Scorer, ItsClockShowsTheSecondsThatAreLeftOfTheTurn) {
+    // Seconds into the turn, and the clock then.
+    const std::pair<float, const char*> kReadings[] = {
+        {0.5F, "00:30"}, {1.5F, "00:29"}, {10.5F, "00:20"}, {24.5F, "00:06"}, {29.5F, "00:01"}};
+    RefereedTable table;
+    table.breakOff();
+    const Text& clock = table.object("TimerLabel").get<Text>();
+    float waited = 0;
+    for (const auto& [seconds, shown] : kReadings) {
+        table.wait(seconds - waited);
+        waited = seconds;
+        EXPECT_EQ(clock.text, shown) << seconds << " s into the turn";
+    }
 }
 
 TEST(Scorer, PracticeHasNoTurnsClockOrAchievements) {

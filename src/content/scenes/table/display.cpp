@@ -119,8 +119,9 @@ DisplayParts buildDisplay(Scene& scene, const TableParts& table) {
     addControls(site);
     addSpinPanel(site);
     addTrialHints(site);
-    addOpening(site);
+    // Under the break question, whose dimming covers the frame's number with the scoreboard.
     addBanners(site);
+    addOpening(site);
     addResultPopups(site);
     addPausePopups(site);
     addAchievementPanel(site);

@@ -89,7 +89,7 @@ void addFramesAndTimer(const Site& site, Object& board) {
               at::center({0, 10}, {42, 26}));
     site.gui.txtAIWonFrame =
         label(counters, "OpponentFrames", "0", frames, at::center({38, 10}, {30, 26}));
-    site.gui.TimerLabel = label(counters, "TimerLabel", "00:60", theme::Note.sized(14).centered(),
+    site.gui.TimerLabel = label(counters, "TimerLabel", "00:30", theme::Note.sized(14).centered(),
                                 at::center({0, -15}, {100, 20}));
     eachFrame(counters, [&timer = *site.gui.TimerLabel, &gui = site.gui] {
         timer.style.color = gui.TurnTimer() < kHurryShare ? theme::Bad : theme::Quiet;

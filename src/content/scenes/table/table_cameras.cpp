@@ -36,7 +36,8 @@ constexpr PocketView kMiddleView{{15, 21}, 8.5F};
 constexpr float kFollowRadius = 5;
 constexpr float kFollowDamping = 0.8F;
 
-constexpr Vec3 kEyeOrbit{56, 26, 46};
+/// Far enough out that every station of the walk shows the whole table, pockets and all.
+constexpr Vec3 kEyeOrbit{64, 28, 52};
 constexpr Vec3 kEyeLookOrbit{8, 0, 2};
 constexpr int kEyeStations = 12;
 constexpr float kEyeStart = 0.58F;
