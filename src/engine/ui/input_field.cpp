@@ -18,12 +18,15 @@ bool InputField::hasFocus() const {
 }
 
 bool InputField::edit() {
+    if (input().key("a").began && (input().key("left ctrl").held || input().key("right ctrl").held))
+        isAllChosen_ = !text.empty();
     const Press backspace = input().key("backspace");
     backspaceFrames_ = backspace.held ? backspaceFrames_ + 1 : 0;
     const bool erases = backspace.began || (backspaceFrames_ > kRepeatDelayFrames &&
                                             backspaceFrames_ % kRepeatFrames == 0);
     if (erases || !input().typed().empty()) {
-        std::u32string letters = decodeUtf8(text);
+        std::u32string letters = isAllChosen() ? std::u32string() : decodeUtf8(text);
+        isAllChosen_ = false;
         if (erases && !letters.empty()) letters.pop_back();
         for (const char32_t letter : decodeUtf8(input().typed())) {
             const bool hasRoom = characterLimit <= 0 || std::ssize(letters) < characterLimit;
@@ -31,6 +34,7 @@ bool InputField::edit() {
         }
         if (std::string edited = encodeUtf8(letters); edited != text) {
             text = std::move(edited);
+            typed_ = text;
             onChange();
         }
     }
@@ -38,7 +42,9 @@ bool InputField::edit() {
 }
 
 void InputField::onTouchUp(const Gesture& /*gesture*/, bool isTap) {
-    if (isTap) ui().setFocus(this);
+    if (!isTap) return;
+    if (!hasFocus()) isAllChosen_ = !text.empty() && text != typed_;
+    ui().setFocus(this);
 }
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-/// A tap gives it the keyboard; Return, Escape or a touch elsewhere takes that away.
+/// A tap gives it the keyboard; Return, Escape or a touch elsewhere takes that away. A text that
+/// the game put there, such as a suggested name, is chosen whole by that tap, so that typing
+/// replaces it; Ctrl+A chooses any text.
 class InputField : public Control {
 public:
     std::string text;
@@ -20,6 +22,8 @@ public:
     Handlers onEndEdit;
 
     [[nodiscard]] bool hasFocus() const;
+    /// The next letter replaces the whole text, and Backspace clears it.
+    [[nodiscard]] bool isAllChosen() const { return isAllChosen_ && hasFocus(); }
     /// Takes in this frame's typing. False once the player has finished.
     bool edit();
 
@@ -27,6 +31,8 @@ public:
 
 private:
     int backspaceFrames_ = 0;
+    bool isAllChosen_ = false;
+    std::string typed_;  ///< The text as the player last left it.
 };
 
 }  // namespace engine

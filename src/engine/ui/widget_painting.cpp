@@ -16,6 +16,7 @@ constexpr float kHoverLift = 0.05F;
 constexpr float kPressedGain = 0.82F;
 constexpr float kPressedZoom = 0.975F;
 constexpr float kPlaceholderOpacity = 0.4F;
+constexpr float kChosenOpacity = 0.25F;  ///< Behind a field's text while all of it is chosen.
 constexpr int kBlinkFrames = 32;
 constexpr float kBarWidth = 4;
 constexpr float kLeastBarLength = 32;
@@ -80,13 +81,18 @@ private:
     void paintField(const InputField& field, const Pen& pen, Rect rect) {
         const Color color = field.style.color;
         const Typeset typed = typeset(Text(field.text, field.style), rect, fonts_);
+        const float height = field.style.size * 1.2F;
+        if (field.isAllChosen() && !typed.letters.empty()) {
+            const float start = typed.letters.front().pen.x;
+            pen.draw(Image(Look{.fill = color.withAlpha(kChosenOpacity), .radius = 3}),
+                     {start - 2, typed.end.y - height / 2, typed.end.x - start + 4, height});
+        }
         pen.draw(typed, colors::Clear, fonts_);
         if (field.text.empty()) {
             const TextStyle faint = field.style.colored(color.withAlpha(kPlaceholderOpacity));
             pen.draw(typeset(Text(field.placeholder, faint), rect, fonts_), colors::Clear, fonts_);
         }
         if (field.hasFocus() && gameClock().frame() / kBlinkFrames % 2 == 0) {
-            const float height = field.style.size * 1.2F;
             pen.draw(Image(Look{.fill = color}),
                      {typed.end.x + 1, typed.end.y - height / 2, 2, height});
         }

@@ -128,6 +128,30 @@ TEST_F(Touches, AFieldEditsWholeCharactersWhileItHasTheKeyboard) {
     EXPECT_THAT(takeCalls(), ElementsAre("done"));
 }
 
+TEST_F(Touches, AFieldsTapChoosesATextThatTheGamePutThereSoThatTypingReplacesIt) {
+    auto& field = addWidget(canvas, "Name", at::size(200, 50)).object().add<InputField>();
+    field.text = "P123456";
+    tap(kMiddle);
+    EXPECT_TRUE(field.isAllChosen());
+    post(TextEvent{"Al"});
+    EXPECT_EQ(field.text, "Al");
+    EXPECT_FALSE(field.isAllChosen());
+
+    // The player's own text is added to when the field is tapped again.
+    tap({10, 10});
+    tap(kMiddle);
+    EXPECT_FALSE(field.isAllChosen());
+    post(TextEvent{"i"});
+    EXPECT_EQ(field.text, "Ali");
+
+    post(KeyEvent{"left ctrl", true});
+    type("a");
+    post(KeyEvent{"left ctrl", false});
+    EXPECT_TRUE(field.isAllChosen());
+    type("backspace");
+    EXPECT_EQ(field.text, "");
+}
+
 /// Ten rows of 100 in a view of 300.
 struct Scrolling : UiBox {
     Scrolling() {
