@@ -56,6 +56,30 @@ TEST_P(DevelopmentScene, SaysWhatItShowsTakesItsKeysAndDraws) {
     game.post(WheelEvent{1});
     game.wait(2);
 }
+
+struct WayOut {
+    std::string_view handler;
+    std::string_view scene;
+};
+
+/// No menu leads to a development scene, so its caption has the way to the menu; the two old pages
+/// keep their own Back.
+WayOut wayOutOf(std::string_view scene) {
+    if (scene == "MultiplayerOptions") return {"OnSinglePlayerBack", scenes::QuickPlayMenu};
+    if (scene == "UnlockModeMenu") return {"OnBackClick", scenes::ShopMenu};
+    return {"OnMenuClick", scenes::MenuRoom};
+}
+
+TEST_P(DevelopmentScene, HasAWayOutThatTakesItsCaptionAlong) {
+    const WayOut out = wayOutOf(GetParam());
+    PlayedGame game(Options{.scene = GetParam(), .engine = {.size = {320, 180}}});
+    game.wait(0.6);
+    const Ref<Object> caption = findObject("Caption");
+    game.press(out.handler);
+    EXPECT_TRUE(game.waitUntil([&] { return game.isLoaded(out.scene); }, 5));
+    game.wait(1);
+    EXPECT_FALSE(caption && caption->isActiveInHierarchy()) << "its caption stays on";
+}
 INSTANTIATE_TEST_SUITE_P(Each, DevelopmentScene, testing::ValuesIn(developmentScenes()),
                          [](const auto& scene) { return scene.param; });
 
