@@ -60,13 +60,17 @@ TEST_P(DevelopmentScene, SaysWhatItShowsTakesItsKeysAndDraws) {
 struct WayOut {
     std::string_view handler;
     std::string_view scene;
+    std::string_view before = {};  ///< What has to be pressed first; the caption waits for it.
 };
 
-/// No menu leads to a development scene, so its caption has the way to the menu; the two old pages
-/// keep their own Back.
+/// No menu leads to a development scene, so its caption has the way to the menu. The two old pages
+/// keep their own Back, and in a match the caption gives way to the hints until the ball is placed.
 WayOut wayOutOf(std::string_view scene) {
     if (scene == "MultiplayerOptions") return {"OnSinglePlayerBack", scenes::QuickPlayMenu};
     if (scene == "UnlockModeMenu") return {"OnBackClick", scenes::ShopMenu};
+    if (scene == "TableExtras" || scene == "DebugOverlays") {
+        return {"OnMenuClick", scenes::MenuRoom, "OnStartGame"};
+    }
     return {"OnMenuClick", scenes::MenuRoom};
 }
 
@@ -74,6 +78,11 @@ TEST_P(DevelopmentScene, HasAWayOutThatTakesItsCaptionAlong) {
     const WayOut out = wayOutOf(GetParam());
     PlayedGame game(Options{.scene = GetParam(), .engine = {.size = {320, 180}}});
     game.wait(0.6);
+    if (!out.before.empty()) {
+        EXPECT_FALSE(game.canPress(out.handler)) << "the caption lies over the hints";
+        game.pressWhenShown(out.before);
+        game.wait(1);
+    }
     const Ref<Object> caption = findObject("Caption");
     game.press(out.handler);
     EXPECT_TRUE(game.waitUntil([&] { return game.isLoaded(out.scene); }, 5));
