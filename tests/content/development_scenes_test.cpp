@@ -58,20 +58,25 @@ TEST_P(DevelopmentScene, SaysWhatItShowsTakesItsKeysAndDraws) {
 }
 
 struct WayOut {
-    std::string_view handler;
     std::string_view scene;
+    std::string_view handler = "OnMenuClick";
+    std::string_view leadsTo = scenes::MenuRoom;
     std::string_view before = {};  ///< What has to be pressed first; the caption waits for it.
 };
 
-/// No menu leads to a development scene, so its caption has the way to the menu. The two old pages
-/// keep their own Back, and in a match the caption gives way to the hints until the ball is placed.
+/// No menu leads to a development scene, so its caption has the way to the menu; these are the
+/// others. The two old pages keep their own Back, and in a match the caption gives way to the hints
+/// until the ball is placed.
+constexpr std::array kOtherWaysOut{
+    WayOut{"MultiplayerOptions", "OnSinglePlayerBack", scenes::QuickPlayMenu},
+    WayOut{"UnlockModeMenu", "OnBackClick", scenes::ShopMenu},
+    WayOut{.scene = "TableExtras", .before = "OnStartGame"},
+    WayOut{.scene = "DebugOverlays", .before = "OnStartGame"},
+};
+
 WayOut wayOutOf(std::string_view scene) {
-    if (scene == "MultiplayerOptions") return {"OnSinglePlayerBack", scenes::QuickPlayMenu};
-    if (scene == "UnlockModeMenu") return {"OnBackClick", scenes::ShopMenu};
-    if (scene == "TableExtras" || scene == "DebugOverlays") {
-        return {"OnMenuClick", scenes::MenuRoom, "OnStartGame"};
-    }
-    return {"OnMenuClick", scenes::MenuRoom};
+    const auto* other = std::ranges::find(kOtherWaysOut, scene, &WayOut::scene);
+    return other != kOtherWaysOut.end() ? *other : WayOut{scene};
 }
 
 TEST_P(DevelopmentScene, HasAWayOutThatTakesItsCaptionAlong) {
@@ -85,7 +90,7 @@ TEST_P(DevelopmentScene, HasAWayOutThatTakesItsCaptionAlong) {
     }
     const Ref<Object> caption = findObject("Caption");
     game.press(out.handler);
-    EXPECT_TRUE(game.waitUntil([&] { return game.isLoaded(out.scene); }, 5));
+    EXPECT_TRUE(game.waitUntil([&] { return game.isLoaded(out.leadsTo); }, 5));
     game.wait(1);
     EXPECT_FALSE(caption && caption->isActiveInHierarchy()) << "its caption stays on";
 }
