@@ -56,6 +56,44 @@ TEST_P(DevelopmentScene, SaysWhatItShowsTakesItsKeysAndDraws) {
     game.post(WheelEvent{1});
     game.wait(2);
 }
+
+struct WayOut {
+    std::string_view scene;
+    std::string_view handler = "OnMenuClick";
+    std::string_view leadsTo = scenes::MenuRoom;
+    std::string_view before = {};  ///< What has to be pressed first; the caption waits for it.
+};
+
+/// No menu leads to a development scene, so its caption has the way to the menu; these are the
+/// others. The two old pages keep their own Back, and in a match the caption gives way to the hints
+/// until the ball is placed.
+constexpr std::array kOtherWaysOut{
+    WayOut{"MultiplayerOptions", "OnSinglePlayerBack", scenes::QuickPlayMenu},
+    WayOut{"UnlockModeMenu", "OnBackClick", scenes::ShopMenu},
+    WayOut{.scene = "TableExtras", .before = "OnStartGame"},
+    WayOut{.scene = "DebugOverlays", .before = "OnStartGame"},
+};
+
+WayOut wayOutOf(std::string_view scene) {
+    const auto* other = std::ranges::find(kOtherWaysOut, scene, &WayOut::scene);
+    return other != kOtherWaysOut.end() ? *other : WayOut{scene};
+}
+
+TEST_P(DevelopmentScene, HasAWayOutThatTakesItsCaptionAlong) {
+    const WayOut out = wayOutOf(GetParam());
+    PlayedGame game(Options{.scene = GetParam(), .engine = {.size = {320, 180}}});
+    game.wait(0.6);
+    if (!out.before.empty()) {
+        EXPECT_FALSE(game.canPress(out.handler)) << "the caption lies over the hints";
+        game.pressWhenShown(out.before);
+        game.wait(1);
+    }
+    const Ref<Object> caption = findObject("Caption");
+    game.press(out.handler);
+    EXPECT_TRUE(game.waitUntil([&] { return game.isLoaded(out.leadsTo); }, 5));
+    game.wait(1);
+    EXPECT_FALSE(caption && caption->isActiveInHierarchy()) << "its caption stays on";
+}
 INSTANTIATE_TEST_SUITE_P(Each, DevelopmentScene, testing::ValuesIn(developmentScenes()),
                          [](const auto& scene) { return scene.param; });
 

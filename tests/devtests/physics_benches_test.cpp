@@ -39,12 +39,20 @@ TEST(BallForces, TheMonitorLogsEachStageOfTheFirstRunOnly) {
 TEST(BallForces, KeysSpinTheBallAboutItsOwnAxes) {
     BenchGame game("BallForces");
     Object& ball = game.object("Spun");
-    for (const auto& [key, axis] :
-         {std::pair{"w", kUp}, {"s", -kUp}, {"a", -kRight}, {"d", kRight}}) {
+    struct Row {
+        const char* key;
+        Vec3 axis;
+        const char* shown;
+    };
+    for (const auto& [key, axis, shown] : {Row{"w", kUp, "about its own (0.0, 1.0, 0.0)"},
+                                           Row{"s", -kUp, "about its own (0.0, -1.0, 0.0)"},
+                                           Row{"a", -kRight, "about its own (-1.0, 0.0, 0.0)"},
+                                           Row{"d", kRight, "about its own (1.0, 0.0, 0.0)"}}) {
         ball.get<Body>().sleep();
         game.hit(key);
         const Vec3 spin = normalized(ball.get<Body>().angularVelocity());
         EXPECT_GT(glm::dot(spin, ball.rotation() * axis), 0.99F) << key;
+        EXPECT_TRUE(game.shows(shown)) << key;
     }
 }
 

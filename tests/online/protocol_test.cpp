@@ -131,7 +131,10 @@ TEST_F(Protocol, AFailedDeleteRecordsTheIdThatWasSent) {
 TEST_F(Protocol, TheOldFormSendsWhatWasTypedOnceBothFieldsAreFilled) {
     const auto tapControl = [&](std::string_view kind, std::size_t index) {
         std::vector<ShownWidget> controls = game.widgets();
-        std::erase_if(controls, [&](const ShownWidget& each) { return each.kind != kind; });
+        // The form's own controls, not the scene caption's button.
+        std::erase_if(controls, [&](const ShownWidget& each) {
+            return each.kind != kind || each.name != "GUI";
+        });
         game.tap(controls.at(index).rect.center());
         game.frames(3);
     };

@@ -12,6 +12,8 @@
 #include "table/ball.hpp"
 #include "table/cue_ball.hpp"
 
+#include <cmath>
+
 namespace snooker::test {
 
 /// The place of a ball that lies `x` along and `z` across from the blue spot.
@@ -25,6 +27,10 @@ constexpr Vec3 pocketPoint(int pocket) {
 /// The level direction of that many degrees, as the cue is aimed.
 inline Vec3 heading(float degrees) {
     return angleAxis(degrees, kUp) * kForward;
+}
+/// The shortest turn from one heading to another, -180..180 degrees.
+inline float deltaAngle(float from, float to) {
+    return std::remainder(to - from, 360.0F);
 }
 
 /// Works the table that a game has loaded, by whatever way it came there.

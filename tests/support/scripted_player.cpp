@@ -5,6 +5,7 @@
 #include "opponent/shot_planning.hpp"
 #include "rules/match_rules.hpp"
 #include "shared/keys.hpp"
+#include "support/played_table.hpp"
 #include "table/cue_ball.hpp"
 
 namespace snooker::test {

@@ -1,12 +1,20 @@
 #include "content/widgets/basics.hpp"
 
+#include "content/widgets/buttons.hpp"
 #include "engine/ui/layout.hpp"
+#include "shared/scenes.hpp"
 
 namespace snooker::widgets {
 namespace {
 
 constexpr Look kTrackLook = theme::SunkenLook.rounded(kRound);
 constexpr Look kBarLook = theme::AccentLook.rounded(kRound);
+
+/// The way out of a development scene, which no menu leads to: back to the menu room.
+class LeaveScene : public Component {
+public:
+    void OnMenuClick() { loadScene(scenes::MenuRoom); }
+};
 
 }  // namespace
 
@@ -143,8 +151,13 @@ Text& sceneCaption(Scene& scene, std::string text) {
     Object& canvas = addCanvas(scene, "Caption").object();
     Object& band =
         shape(canvas, "Band", {.fill = theme::Panel.withAlpha(0.85F)}, at::bottomBand(48)).object();
+    // The text keeps clear of the button on both sides, so that it stays centred.
+    constexpr Vec2 kButton{112, 36};
+    auto& leave = canvas.add<LeaveScene>();
+    button(band, {"Menu", HANDLER(leave, OnMenuClick), Kind::Plain, icons::Home},
+           at::right({6, 0}, kButton));
     return label(band, "Text", std::move(text), theme::Body.centered().wrapped().shrinking(12),
-                 at::fill(Insets::axes(theme::kMargin, 2)));
+                 at::fill(Insets::axes(kButton.x + 12, 2)));
 }
 
 }  // namespace snooker::widgets

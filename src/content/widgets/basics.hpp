@@ -50,7 +50,8 @@ T& hidden(T& component) {
     return component;
 }
 
-/// The line along the bottom of a development scene that says what it shows and how to work it.
+/// The line along the bottom of a development scene that says what it shows and how to work it,
+/// with a button back to the menu.
 Text& sceneCaption(Scene& scene, std::string text);
 
 }  // namespace snooker::widgets

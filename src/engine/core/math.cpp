@@ -24,10 +24,6 @@ float wrapAngle(float degrees) {
     return wrapped < 360 ? wrapped : 0;  // A tiny negative angle rounds up to a whole turn.
 }
 
-float deltaAngle(float from, float to) {
-    return std::remainder(to - from, 360.0F);
-}
-
 float angleBetween(Vec3 a, Vec3 b) {
     if (a == kZero || b == kZero) return 0;
     return toDegrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));

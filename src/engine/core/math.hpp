@@ -130,8 +130,6 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// `degrees` brought into 0..360.
 float wrapAngle(float degrees);
-/// The shortest turn from one angle to another, -180..180.
-float deltaAngle(float from, float to);
 /// The unsigned angle between two directions, 0..180; 0 when either is zero.
 float angleBetween(Vec3 a, Vec3 b);
 

@@ -241,9 +241,10 @@ void buildTableExtras(Scene& scene) {
                                              {"Right", side(SPIN::rightspin)}}) {
         button(buttons, std::move(action), at::size(kButtonSize.x, kButtonSize.y));
     }
-    sceneCaption(scene,
-                 "Gold: SWController's middle and SWTargetBallController's ghost, and rings that "
-                 "follow the ghost ball, the cue ball and the black. Close-up is the SpinCamera.");
+    bench::addMatchCaption(
+        scene, built.display,
+        "Gold: SWController's middle and SWTargetBallController's ghost, and rings that follow the "
+        "ghost ball, the cue ball and the black. Close-up is the SpinCamera.");
 }
 
 }  // namespace

@@ -146,4 +146,13 @@ void slide(Object& object, Vec3 from, Vec3 to, float seconds) {
     mover.lerpTime = seconds;
 }
 
+void addMatchCaption(Scene& scene, const DisplayParts& display, std::string text) {
+    Object& band = *widgets::sceneCaption(scene, std::move(text)).object().parent();
+    const Ref<Object> hints = display.inHandMessage->parent();
+    display::eachFrame(*band.parent(), [&band, hints] {
+        const auto shows = [](const Object* hint) { return hint->isActive(); };
+        band.setActive(!(hints && std::ranges::any_of(hints->children(), shows)));
+    });
+}
+
 }  // namespace snooker::bench

@@ -8,6 +8,10 @@
 #include <functional>
 #include <string>
 
+namespace snooker {
+struct DisplayParts;
+}
+
 namespace snooker::bench {
 
 inline constexpr Color kGhost = colors::White.withAlpha(0.45F);
@@ -38,6 +42,9 @@ Bench addBench(Scene& scene);
 Object& addLanes(Scene& scene, std::array<const char*, 3> titles);
 /// A bench that shows debug drawing, the log and a caption, and that R sets up anew.
 Bench addDebugBench(Scene& scene, std::string_view caption);
+/// The caption of a scene with the match's display. The hints under the table lie in its place, so
+/// it gives way to them while they show.
+void addMatchCaption(Scene& scene, const DisplayParts& display, std::string text);
 /// A panel with the last lines of the log, which shows once there is one.
 void addConsole(Object& canvas, std::size_t lineCount, float fromTop);
 

@@ -96,10 +96,10 @@ void buildConsoleTests(Scene& scene) {
 }
 
 void buildDebugOverlays(Scene& scene) {
-    buildTableScene(scene);
+    const TableScene built = buildTableScene(scene);
     scene.add("Overlay").add<_Ball_PottedLog>();
-    widgets::sceneCaption(scene,
-                          "Play as in a match. The box at the top right counts the reds potted.");
+    bench::addMatchCaption(scene, built.display,
+                           "Play as in a match. The box at the top right counts the reds potted.");
 }
 
 }  // namespace

@@ -96,8 +96,14 @@ void buildBallForces(Scene& scene) {
     addStruckBall(scene, bench);
     Object& spun = addSpinningBall(scene, "Spun", spot(0, kLanes[2]));
     spun.add<_DemoSpin>();
+    // The keys spin it about its own axes, so the axis is shown in those.
     bench.lane(2, "_DemoSpin", [&spun] {
-        return fmt::format("{:.1f} radians a second", spun.get<Body>().angularSpeed());
+        const Body& body = spun.get<Body>();
+        const Vec3 axis = normalized(glm::inverse(spun.rotation()) * body.angularVelocity());
+        // Adding zero turns a -0.0 into 0.0.
+        const auto tenths = [](float value) { return std::round(value * 10) / 10 + 0.0F; };
+        return fmt::format("{:.1f} radians a second about its own ({:.1f}, {:.1f}, {:.1f})",
+                           body.angularSpeed(), tenths(axis.x), tenths(axis.y), tenths(axis.z));
     });
 }
 

@@ -140,11 +140,10 @@ void buildSteppedOptions(Scene& scene) {
                        HANDLER(menu, OnAimSetNext));
     menu.chalk = stepper(rows, "Automatic chalk", {"Off", "On"}, HANDLER(menu, OnChalkSetPrev),
                          HANDLER(menu, OnChalkSetNext));
-    // The usual band would lie over the Play button.
-    widgets::label(
-        addCanvas(scene, "Caption").object(), "Text",
-        "An older panel of match options. The arrows step through each one.", theme::Note,
-        at::bottomLeft({theme::kMargin, theme::kTopMargin}, {800, theme::kButtonHeight}));
+    // The usual band would lie over the Play button. On the page, it leaves with the page.
+    widgets::label(page.content, "Caption",
+                   "An older panel of match options. The arrows step through each one.",
+                   theme::Note, at::bottomLeft({0, 0}, {800, theme::kButtonHeight}));
 }
 
 }  // namespace snooker

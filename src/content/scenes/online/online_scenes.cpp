@@ -19,7 +19,10 @@ Object& addBackdrop(Scene& scene) {
 }
 
 void buildRegistrationForm(Scene& scene) {
-    addBackdrop(scene);
+    // The form draws itself from the top left corner, so a sheet there holds it. The sheet is only
+    // drawn: touches go through it to the form.
+    widgets::shape(addBackdrop(scene), "Sheet", theme::PanelLook,
+                   at::topLeft({-24, -24}, {660, 408}));
     scene.add("Registration").add<Registration>();
     widgets::sceneCaption(scene,
                           "The old registration form. Type a name and a country, then Continue.");

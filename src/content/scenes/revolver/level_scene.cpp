@@ -81,7 +81,8 @@ void addTutorial(Object& root, GamaPlayManager& game) {
     constexpr Vec2 kReach{6, -40};
     constexpr Vec2 kHand{110, 110};
     const std::array places = {at::center(kTopChamberCenter + kReach, kHand),
-                               at::bottomRight(kLatchOffset + Vec2(-14, -42), kHand),
+                               // On the latch's upper half, so that the whole hand is seen.
+                               at::bottomRight(kLatchOffset + Vec2(-14, -24), kHand),
                                at::center(kCylinderCenter + kReach, kHand),
                                at::center(kTriggerCenter + kReach, kHand)};
     for (std::size_t step = 0; step < places.size(); ++step) {
