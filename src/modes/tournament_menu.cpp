@@ -19,6 +19,7 @@ void TournamentMenu::onCreate() {
     if (round == 0) return showPage(1);
 
     showPanel(round);
+    pager->setActive(false);
     pageTxt->text.clear();
     NextBtn->setActive(false);
     PrevBtn->setActive(false);

@@ -19,6 +19,7 @@ public:
     Color ownColor;  ///< Of the player's name.
     Ref<Text> roundTxt;
     Ref<Text> pageTxt;
+    Ref<Object> pager;  ///< The page buttons and their caption: only the first round has pages.
     Ref<Text> opponentTxt;
     Ref<Object> NextBtn;
     Ref<Object> PrevBtn;
