@@ -1,6 +1,10 @@
 #include "modes/tournament_menu.hpp"
 
+#include "frontend/match_setup.hpp"
 #include "modes/tournament_draw.hpp"
+#include "shared/wallet.hpp"
+
+#include <tuple>
 
 namespace snooker {
 
@@ -27,6 +31,8 @@ void TournamentMenu::onCreate() {
 
 void TournamentMenu::OnPlayPress() {
     leaveToMatch([this] {
+        // Paid as the first round's match starts; a player who cannot pay still plays.
+        if (!isOn(roundKey())) std::ignore = Wallet().trySpend(kTournamentFee);
         store().set(keys::NEWTOURNAMENT, 1);
         // The way back from the tables leads through options that offer longer matches.
         store().set(keys::CURRENT_FRAME, 1);

@@ -110,9 +110,17 @@ TEST_F(TournamentJourney, ALostRoundEndsItAndTheNextOneCostsAgain) {
     playRound("ROUND 2", Opponent);
     game.walk({"OnContinueClick", "OnQuitPress"});
     goToBracket();
-    ASSERT_TRUE(game.reaches(scenes::TournamentMenu));
-    EXPECT_TRUE(game.shows("ROUND 1"));
+    playRound("ROUND 1");
     EXPECT_EQ(Wallet().coins(), 0);
+}
+
+TEST_F(TournamentJourney, ItsFeeIsTakenOnceAsItsFirstMatchStarts) {
+    goToBracket();
+    game.walk({"OnBackClick", "OnNextPress", "OnNextClick"});
+    ASSERT_TRUE(game.reaches(scenes::TournamentMenu));
+    EXPECT_EQ(Wallet().coins(), 200);
+    playRound("ROUND 1");
+    EXPECT_EQ(Wallet().coins(), 100);
 }
 
 TEST_F(TournamentJourney, ARoundIsOneFrameWhateverWasChosenOnTheWayBackFromTheTables) {
