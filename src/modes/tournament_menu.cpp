@@ -20,6 +20,7 @@ void TournamentMenu::onCreate() {
     labels.front()->style.color = ownColor;
     opponentTxt->text = names[1];
     roundTxt->text = kTitles[static_cast<std::size_t>(round)];
+    if (isOn(keys::ProTournament)) titleTxt->text = "Pro tournament";
     if (round == 0) return showPage(1);
 
     showPanel(round);

@@ -102,6 +102,7 @@ void buildTournamentMenu(Scene& scene) {
     page.back(HANDLER(menu, OnBackClick));
     page.next("Play", HANDLER(menu, OnPlayPress));
     menu.ownColor = theme::Accent;
+    menu.titleTxt = page.title;
     menu.roundTxt =
         label(page.corner, "roundTxt", {},
               theme::Label.sized(26).spaced(3).colored(theme::Accent).aligned(Align::End));
