@@ -69,6 +69,11 @@ void SelectionManager::OnNextClick() {
     });
 }
 
+void SelectionManager::OnBackClick() {
+    if (isOn(keys::IsTournament)) return leaveTo(scenes::TournamentOptionsMenu);
+    leaveTo(isOn(keys::Practice) ? scenes::PracticeOptionsMenu : scenes::SinglePlayerMenu);
+}
+
 void SelectionManager::enter() const {
     drawOpponentName();
     // A player who cannot pay still plays.

@@ -35,7 +35,7 @@ void TournamentMenu::OnPlayPress() {
         // Paid as the first round's match starts; a player who cannot pay still plays.
         if (!isOn(roundKey())) std::ignore = Wallet().trySpend(kTournamentFee);
         store().set(keys::NEWTOURNAMENT, 1);
-        // The way back from the tables leads through options that offer longer matches.
+        // A round is one frame, whatever a screen before stored.
         store().set(keys::CURRENT_FRAME, 1);
         knockOut(opponentSlot_);
     });

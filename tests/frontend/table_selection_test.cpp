@@ -43,6 +43,24 @@ TEST(TableSelection, TakesTheEntryFeeOnceAndNeverFromTooSmallABalance) {
     }
 }
 
+TEST(TableSelection, BackLeadsToTheOptionsThatLedThere) {
+    const struct {
+        std::vector<IntKey> flags;
+        std::string_view options;
+    } cases[] = {
+        {{}, scenes::SinglePlayerMenu},
+        {{keys::IsTournament}, scenes::TournamentOptionsMenu},
+        {{keys::IsTournament, keys::ProTournament}, scenes::TournamentOptionsMenu},
+        {{keys::Practice}, scenes::PracticeOptionsMenu},
+    };
+    for (const auto& each : cases) {
+        MenuGame game(scenes::SelectionMenu);
+        for (const IntKey& flag : each.flags) store().set(flag, 1);
+        game.pressWhenShown("OnBackClick");
+        EXPECT_TRUE(game.reaches(each.options, 1)) << each.options;
+    }
+}
+
 TEST(TableSelection, ALockedTableMustBeBoughtBeforeItIsChosen) {
     MenuGame game(scenes::SelectionMenu, 4999);
     game.pressWhenShown("OnTableClick", 9);

@@ -123,9 +123,10 @@ TEST_F(TournamentJourney, ItsFeeIsTakenOnceAsItsFirstMatchStarts) {
     EXPECT_EQ(Wallet().coins(), 100);
 }
 
-TEST_F(TournamentJourney, ARoundIsOneFrameWhateverWasChosenOnTheWayBackFromTheTables) {
-    game.walk({"OnQuickPlayClick", "OnTournamentClick", "OnYesClick", "OnNextPress", "OnBackClick",
-               "OnFrame5Click", "OnBall5Click", "OnSinglePlayerPress", "OnNextClick"});
+TEST_F(TournamentJourney, ARoundIsOneFrameWhateverASingleMatchHadChosen) {
+    game.walk({"OnQuickPlayClick", "OnAgainstAIClick", "OnYesClick", "OnFrame5Click",
+               "OnSinglePlayerBack", "OnTournamentClick", "OnYesClick", "OnNextPress",
+               "OnBackClick", "OnBall5Click", "OnNextPress", "OnNextClick"});
     playRound("ROUND 1");
     game.pressWhenShown("OnContinueClick");
     EXPECT_TRUE(game.shows("You have completed Round 1"));
