@@ -174,6 +174,8 @@ inline constexpr Int PCurrentRound{"PCurrentRound"};  ///< The same, in the pro 
 inline constexpr Flag NEWTOURNAMENT{"NEWTOURNAMENT"};
 inline constexpr Numbered<std::string> SlotPlayer{"p", "n"};  ///< [0..31]: name, "|", level.
 inline constexpr Numbered<int> SlotScore{"p"};
+inline constexpr Numbered<std::string> ProSlotPlayer{"pp", "n"};  ///< The pro tournament's own.
+inline constexpr Numbered<int> ProSlotScore{"pp"};
 
 // The leaderboard.
 inline constexpr Flag Registered{"Registered"};
