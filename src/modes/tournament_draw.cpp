@@ -4,6 +4,7 @@
 #include "shared/game.hpp"
 #include "shared/keys.hpp"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <span>
@@ -45,6 +46,10 @@ const keys::Numbered<std::string>& slotPlayer() {
 
 const keys::Numbered<int>& slotScore() {
     return isOn(keys::ProTournament) ? keys::ProSlotScore : keys::SlotScore;
+}
+
+const keys::Int& drawnRound() {
+    return isOn(keys::ProTournament) ? keys::PDrawnRound : keys::DrawnRound;
 }
 
 std::vector<const char*> reshuffle(Names names) {
@@ -98,6 +103,7 @@ RoundDraw insertData() {
     }
     // Even when a first round was begun and left, as that may have been the other kind's.
     drawScores(allSlots(), 0);
+    store().set(drawnRound(), 0);
     store().set(keys::CurrentAI, store().get(slotPlayer()[1]));
     return getAllData(allSlots());
 }
@@ -105,8 +111,17 @@ RoundDraw insertData() {
 RoundDraw updateData(int round) {
     std::vector<int> slots = allSlots();
     rankOpponents(slots);
-    slots.resize(slots.size() >> round);
-    drawScores(slots, round);
+    const auto out = slots.begin() + static_cast<std::ptrdiff_t>(slots.size() >> round);
+    // Once a round, so that the bracket looks the same when it is opened again; who is out stays
+    // out.
+    if (store().get(drawnRound()) != round) {
+        std::for_each(out, slots.end(), knockOut);
+        drawScores({slots.begin(), out}, round);
+        store().set(drawnRound(), round);
+    }
+    slots.erase(out, slots.end());
+    // Equal scores keep the order of the slots, at every look.
+    std::sort(slots.begin() + 1, slots.end());
     rankOpponents(slots);
     return getAllData(slots);
 }

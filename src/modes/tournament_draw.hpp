@@ -18,7 +18,8 @@ struct RoundDraw {
 
 /// The first round. Draws the names and the scores anew.
 RoundDraw insertData();
-/// A later round. `round` is the number of rounds won, 1 to 4.
+/// A later round. `round` is the number of rounds won, 1 to 4. Drawn at the first look, from those
+/// still in; a later look shows the same.
 RoundDraw updateData(int round);
 
 /// Puts the player's opponent last in the ranking: if the tournament goes on, he was beaten.

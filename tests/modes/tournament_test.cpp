@@ -36,6 +36,20 @@ TEST(TournamentDraw, ThePlayerMeetsNeitherHimselfNorAnyoneHeHasBeaten) {
     }
 }
 
+TEST(TournamentDraw, ALaterRoundIsDrawnOnceAndOnlyFromThoseStillIn) {
+    MenuGame game;
+    RoundDraw draw = insertData();
+    for (int round = 1; round <= 4; ++round) {
+        std::vector<std::string> still = draw.names;
+        still.erase(still.begin() + 1);  // The player beat him.
+        knockOut(draw.opponentSlot);
+        draw = updateData(round);
+        EXPECT_EQ(updateData(round).names, draw.names) << round;
+        for (const std::string& name : draw.names)
+            EXPECT_EQ(std::ranges::count(still, name), 1) << name << " in round " << round;
+    }
+}
+
 TEST(TournamentDraw, EachKindOfTournamentKeepsItsOwnField) {
     MenuGame game;
     const auto field = [] {
