@@ -1,7 +1,6 @@
 #include "frontend/table_selection.hpp"
 
 #include "frontend/match_setup.hpp"
-#include "shared/tournament.hpp"
 #include "shared/wallet.hpp"
 
 #include <tuple>
@@ -9,9 +8,10 @@
 namespace snooker {
 namespace {
 
+/// A tournament's fee is taken by its bracket, when its first match starts: a player may leave the
+/// bracket and come back through these tables before that.
 int entryFee() {
-    if (isOn(keys::IsTournament)) return isOn(roundKey()) ? 0 : kTournamentFee;
-    return isOn(keys::Practice) ? 0 : kMatchFee;
+    return isOn(keys::IsTournament) || isOn(keys::Practice) ? 0 : kMatchFee;
 }
 
 }  // namespace
@@ -67,6 +67,11 @@ void SelectionManager::OnNextClick() {
         enter();
         switchTo(scenes::TournamentMenu);
     });
+}
+
+void SelectionManager::OnBackClick() {
+    if (isOn(keys::IsTournament)) return leaveTo(scenes::TournamentOptionsMenu);
+    leaveTo(isOn(keys::Practice) ? scenes::PracticeOptionsMenu : scenes::SinglePlayerMenu);
 }
 
 void SelectionManager::enter() const {

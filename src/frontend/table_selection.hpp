@@ -33,7 +33,8 @@ public:
     void OnOkClick() { noCoinsMenu->setActive(false); }
     void OnPlayClick();
     void OnNextClick();
-    void OnBackClick() { leaveTo(scenes::SinglePlayerMenu); }
+    /// To the option screen that led here.
+    void OnBackClick();
 
     void onStart() override;
 

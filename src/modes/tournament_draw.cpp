@@ -4,6 +4,7 @@
 #include "shared/game.hpp"
 #include "shared/keys.hpp"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <span>
@@ -37,6 +38,20 @@ constexpr std::array<Level, 3> kLevels{
 constexpr std::array<std::pair<int, int>, 5> kScores{
     {{2, 31}, {1, 47}, {2, 86}, {67, 87}, {88, 119}}};
 
+/// Each kind of tournament has a field of its own, so that a look at the bracket of one leaves the
+/// other as it stands.
+const keys::Numbered<std::string>& slotPlayer() {
+    return isOn(keys::ProTournament) ? keys::ProSlotPlayer : keys::SlotPlayer;
+}
+
+const keys::Numbered<int>& slotScore() {
+    return isOn(keys::ProTournament) ? keys::ProSlotScore : keys::SlotScore;
+}
+
+const keys::Int& drawnRound() {
+    return isOn(keys::ProTournament) ? keys::PDrawnRound : keys::DrawnRound;
+}
+
 std::vector<const char*> reshuffle(Names names) {
     std::vector shuffled(names.begin(), names.end());
     const int last = static_cast<int>(shuffled.size()) - 1;
@@ -54,20 +69,20 @@ std::vector<int> allSlots() {
 
 void drawScores(const std::vector<int>& slots, int round) {
     const auto [low, high] = kScores.at(static_cast<std::size_t>(round));
-    for (const int slot : slots) store().set(keys::SlotScore[slot], rng().integer(low, high));
+    for (const int slot : slots) store().set(slotScore()[slot], rng().integer(low, high));
 }
 
 /// The player stays first, so he never meets himself.
 void rankOpponents(std::vector<int>& slots) {
     std::ranges::stable_sort(slots.begin() + 1, slots.end(), std::greater{},
-                             [](int slot) { return store().get(keys::SlotScore[slot]); });
+                             [](int slot) { return store().get(slotScore()[slot]); });
 }
 
 /// Also names the next opponent in the store.
 RoundDraw getAllData(const std::vector<int>& slots) {
     std::vector names{store().get(keys::ProfileName)};
     for (const int slot : std::span(slots).subspan(1)) {
-        const std::string entry = store().get(keys::SlotPlayer[slot]);
+        const std::string entry = store().get(slotPlayer()[slot]);
         names.push_back(entry.substr(0, entry.find('|')));
     }
     store().set(keys::AIName, names[1]);
@@ -78,30 +93,41 @@ RoundDraw getAllData(const std::vector<int>& slots) {
 
 RoundDraw insertData() {
     int slot = 0;
-    store().set(keys::SlotPlayer[slot++], store().get(keys::ProfileName));
+    store().set(slotPlayer()[slot++], store().get(keys::ProfileName));
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
         std::vector<const char*> names = reshuffle(kLevels[level].names);
         names.resize(static_cast<std::size_t>(kLevels[level].slots));
         for (const char* name : names) {
-            store().set(keys::SlotPlayer[slot++], fmt::format("{}|{}", name, level));
+            store().set(slotPlayer()[slot++], fmt::format("{}|{}", name, level));
         }
     }
-    if (!isOn(keys::NEWTOURNAMENT)) drawScores(allSlots(), 0);
-    store().set(keys::CurrentAI, store().get(keys::SlotPlayer[1]));
+    // Even when a first round was begun and left, as that may have been the other kind's.
+    drawScores(allSlots(), 0);
+    store().set(drawnRound(), 0);
+    store().set(keys::CurrentAI, store().get(slotPlayer()[1]));
     return getAllData(allSlots());
 }
 
 RoundDraw updateData(int round) {
     std::vector<int> slots = allSlots();
     rankOpponents(slots);
-    slots.resize(slots.size() >> round);
-    drawScores(slots, round);
+    const auto out = slots.begin() + static_cast<std::ptrdiff_t>(slots.size() >> round);
+    // Once a round, so that the bracket looks the same when it is opened again; who is out stays
+    // out.
+    if (store().get(drawnRound()) != round) {
+        std::for_each(out, slots.end(), knockOut);
+        drawScores({slots.begin(), out}, round);
+        store().set(drawnRound(), round);
+    }
+    slots.erase(out, slots.end());
+    // Equal scores keep the order of the slots, at every look.
+    std::sort(slots.begin() + 1, slots.end());
     rankOpponents(slots);
     return getAllData(slots);
 }
 
 void knockOut(int slot) {
-    store().zero(keys::SlotScore[slot]);
+    store().zero(slotScore()[slot]);
 }
 
 }  // namespace snooker

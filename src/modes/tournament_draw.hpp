@@ -1,5 +1,5 @@
 // The field of a knockout tournament: 32 stored slots, of which slot 0 is the player. The other
-// matches are not played; random scores say who goes on.
+// matches are not played; random scores say who goes on. The pro tournament has a field of its own.
 #pragma once
 
 #include <string>
@@ -16,10 +16,10 @@ struct RoundDraw {
 
 // Both store the name of the next opponent.
 
-/// The first round. Draws the names anew, and the scores too unless the first match has been
-/// started.
+/// The first round. Draws the names and the scores anew.
 RoundDraw insertData();
-/// A later round. `round` is the number of rounds won, 1 to 4.
+/// A later round. `round` is the number of rounds won, 1 to 4. Drawn at the first look, from those
+/// still in; a later look shows the same.
 RoundDraw updateData(int round);
 
 /// Puts the player's opponent last in the ranking: if the tournament goes on, he was beaten.

@@ -1,6 +1,10 @@
 #include "modes/tournament_menu.hpp"
 
+#include "frontend/match_setup.hpp"
 #include "modes/tournament_draw.hpp"
+#include "shared/wallet.hpp"
+
+#include <tuple>
 
 namespace snooker {
 
@@ -16,9 +20,11 @@ void TournamentMenu::onCreate() {
     labels.front()->style.color = ownColor;
     opponentTxt->text = names[1];
     roundTxt->text = kTitles[static_cast<std::size_t>(round)];
+    if (isOn(keys::ProTournament)) titleTxt->text = "Pro tournament";
     if (round == 0) return showPage(1);
 
     showPanel(round);
+    pager->setActive(false);
     pageTxt->text.clear();
     NextBtn->setActive(false);
     PrevBtn->setActive(false);
@@ -26,8 +32,10 @@ void TournamentMenu::onCreate() {
 
 void TournamentMenu::OnPlayPress() {
     leaveToMatch([this] {
+        // Paid as the first round's match starts; a player who cannot pay still plays.
+        if (!isOn(roundKey())) std::ignore = Wallet().trySpend(kTournamentFee);
         store().set(keys::NEWTOURNAMENT, 1);
-        // The way back from the tables leads through options that offer longer matches.
+        // A round is one frame, whatever a screen before stored.
         store().set(keys::CURRENT_FRAME, 1);
         knockOut(opponentSlot_);
     });

@@ -17,8 +17,10 @@ public:
     /// The labels of each round: 32, 16, 8, 4 and 2.
     std::array<std::vector<Ref<Text>>, kFinalRound + 1> Players;
     Color ownColor;  ///< Of the player's name.
+    Ref<Text> titleTxt;
     Ref<Text> roundTxt;
     Ref<Text> pageTxt;
+    Ref<Object> pager;  ///< The page buttons and their caption: only the first round has pages.
     Ref<Text> opponentTxt;
     Ref<Object> NextBtn;
     Ref<Object> PrevBtn;

@@ -175,6 +175,10 @@ inline constexpr Int PCurrentRound{"PCurrentRound"};  ///< The same, in the pro 
 inline constexpr Flag NEWTOURNAMENT{"NEWTOURNAMENT"};
 inline constexpr Numbered<std::string> SlotPlayer{"p", "n"};  ///< [0..31]: name, "|", level.
 inline constexpr Numbered<int> SlotScore{"p"};
+inline constexpr Numbered<std::string> ProSlotPlayer{"pp", "n"};  ///< The pro tournament's own.
+inline constexpr Numbered<int> ProSlotScore{"pp"};
+inline constexpr Int DrawnRound{"DrawnRound"};  ///< The round for which the field was last drawn.
+inline constexpr Int PDrawnRound{"PDrawnRound"};
 
 // The leaderboard.
 inline constexpr Flag Registered{"Registered"};

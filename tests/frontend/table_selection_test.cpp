@@ -19,6 +19,9 @@ TEST(TableSelection, TakesTheEntryFeeOnceAndNeverFromTooSmallABalance) {
         {{keys::IsTournament}, 99, 99},
         {{keys::IsTournament, keys::CurrentRound}, 250, 250},
         {{keys::IsTournament, keys::CurrentRound, keys::ProTournament}, 250, 150},
+        {{keys::IsTournament, keys::CurrentRound, keys::NEWTOURNAMENT, keys::ProTournament},
+         250,
+         150},
     };
     for (const auto& each : cases) {
         MenuGame game(scenes::SelectionMenu, each.before);
@@ -28,9 +31,33 @@ TEST(TableSelection, TakesTheEntryFeeOnceAndNeverFromTooSmallABalance) {
         const Vec2 button = game.object(isTournament ? "OnNextClick" : "OnPlayClick").position();
         game.tap(button);
         game.tap(button);
-        ASSERT_TRUE(game.reaches(isTournament ? scenes::TournamentMenu : scenes::MatchLoading, 1));
+        // A tournament is paid for by its bracket, once its first match starts.
+        if (isTournament) {
+            ASSERT_TRUE(game.reaches(scenes::TournamentMenu, 1));
+            EXPECT_EQ(Wallet().coins(), each.before);
+            game.pressWhenShown("OnPlayPress");
+        }
+        ASSERT_TRUE(game.reaches(scenes::MatchLoading, 1));
         EXPECT_EQ(Wallet().coins(), each.after) << "from " << each.before;
         EXPECT_TRUE(isTournament || !store().get(keys::AIName).empty());
+    }
+}
+
+TEST(TableSelection, BackLeadsToTheOptionsThatLedThere) {
+    const struct {
+        std::vector<IntKey> flags;
+        std::string_view options;
+    } cases[] = {
+        {{}, scenes::SinglePlayerMenu},
+        {{keys::IsTournament}, scenes::TournamentOptionsMenu},
+        {{keys::IsTournament, keys::ProTournament}, scenes::TournamentOptionsMenu},
+        {{keys::Practice}, scenes::PracticeOptionsMenu},
+    };
+    for (const auto& each : cases) {
+        MenuGame game(scenes::SelectionMenu);
+        for (const IntKey& flag : each.flags) store().set(flag, 1);
+        game.pressWhenShown("OnBackClick");
+        EXPECT_TRUE(game.reaches(each.options, 1)) << each.options;
     }
 }
 

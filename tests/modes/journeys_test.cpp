@@ -110,14 +110,23 @@ TEST_F(TournamentJourney, ALostRoundEndsItAndTheNextOneCostsAgain) {
     playRound("ROUND 2", Opponent);
     game.walk({"OnContinueClick", "OnQuitPress"});
     goToBracket();
-    ASSERT_TRUE(game.reaches(scenes::TournamentMenu));
-    EXPECT_TRUE(game.shows("ROUND 1"));
+    playRound("ROUND 1");
     EXPECT_EQ(Wallet().coins(), 0);
 }
 
-TEST_F(TournamentJourney, ARoundIsOneFrameWhateverWasChosenOnTheWayBackFromTheTables) {
-    game.walk({"OnQuickPlayClick", "OnTournamentClick", "OnYesClick", "OnNextPress", "OnBackClick",
-               "OnFrame5Click", "OnBall5Click", "OnSinglePlayerPress", "OnNextClick"});
+TEST_F(TournamentJourney, ItsFeeIsTakenOnceAsItsFirstMatchStarts) {
+    goToBracket();
+    game.walk({"OnBackClick", "OnNextPress", "OnNextClick"});
+    ASSERT_TRUE(game.reaches(scenes::TournamentMenu));
+    EXPECT_EQ(Wallet().coins(), 200);
+    playRound("ROUND 1");
+    EXPECT_EQ(Wallet().coins(), 100);
+}
+
+TEST_F(TournamentJourney, ARoundIsOneFrameWhateverASingleMatchHadChosen) {
+    game.walk({"OnQuickPlayClick", "OnAgainstAIClick", "OnYesClick", "OnFrame5Click",
+               "OnSinglePlayerBack", "OnTournamentClick", "OnYesClick", "OnNextPress",
+               "OnBackClick", "OnBall5Click", "OnNextPress", "OnNextClick"});
     playRound("ROUND 1");
     game.pressWhenShown("OnContinueClick");
     EXPECT_TRUE(game.shows("You have completed Round 1"));

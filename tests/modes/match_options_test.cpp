@@ -44,7 +44,7 @@ TEST(QuickPlay, AndPracticeInheritNothingFromEachOther) {
     EXPECT_FALSE(isOn(keys::ProTournament));
 
     ASSERT_TRUE(game.reaches(scenes::SelectionMenu));
-    game.walk({"OnBackClick", "OnSinglePlayerBack", "OnTournamentClick"});
+    game.walk({"OnBackClick", "OnBackClick", "OnQuickPlayClick", "OnTournamentClick"});
     EXPECT_FALSE(isOn(keys::Practice));
 }
 

@@ -1,6 +1,7 @@
 #include "modes/tournament_draw.hpp"
 #include "support/menu_game.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace snooker::test {
@@ -33,6 +34,42 @@ TEST(TournamentDraw, ThePlayerMeetsNeitherHimselfNorAnyoneHeHasBeaten) {
                 ASSERT_FALSE(out.contains(draw.names[i]));
         }
     }
+}
+
+TEST(TournamentDraw, ALaterRoundIsDrawnOnceAndOnlyFromThoseStillIn) {
+    MenuGame game;
+    RoundDraw draw = insertData();
+    for (int round = 1; round <= 4; ++round) {
+        std::vector<std::string> still = draw.names;
+        still.erase(still.begin() + 1);  // The player beat him.
+        knockOut(draw.opponentSlot);
+        draw = updateData(round);
+        EXPECT_EQ(updateData(round).names, draw.names) << round;
+        for (const std::string& name : draw.names)
+            EXPECT_EQ(std::ranges::count(still, name), 1) << name << " in round " << round;
+    }
+}
+
+TEST(TournamentDraw, EachKindOfTournamentKeepsItsOwnField) {
+    MenuGame game;
+    const auto field = [] {
+        std::vector<std::string> entries;
+        for (int slot = 0; slot < kTournamentSlots; ++slot)
+            entries.push_back(store().get(keys::SlotPlayer[slot]) + "=" +
+                              std::to_string(store().get(keys::SlotScore[slot])));
+        return entries;
+    };
+    knockOut(insertData().opponentSlot);
+    store().set(keys::NEWTOURNAMENT, 1);
+    updateData(1);
+    const std::vector<std::string> running = field();
+
+    store().set(keys::ProTournament, 1);
+    const RoundDraw first = insertData();
+    knockOut(first.opponentSlot);
+    EXPECT_EQ(std::ranges::count(updateData(1).names, first.names[1]), 0);
+    store().set(keys::ProTournament, 0);
+    EXPECT_EQ(field(), running);
 }
 
 TEST(Bracket, ShowsBothPagesOfAFirstRoundThatWasStartedAndLeft) {

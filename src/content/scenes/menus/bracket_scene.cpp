@@ -102,6 +102,7 @@ void buildTournamentMenu(Scene& scene) {
     page.back(HANDLER(menu, OnBackClick));
     page.next("Play", HANDLER(menu, OnPlayPress));
     menu.ownColor = theme::Accent;
+    menu.titleTxt = page.title;
     menu.roundTxt =
         label(page.corner, "roundTxt", {},
               theme::Label.sized(26).spaced(3).colored(theme::Accent).aligned(Align::End));
@@ -111,8 +112,11 @@ void buildTournamentMenu(Scene& scene) {
     label(next, "Caption", "YOUR NEXT OPPONENT", theme::Caption, at::topBand(24));
     menu.opponentTxt = label(next, "Name", {}, theme::Label.sized(26), at::bottomBand(40));
 
-    Object& pager = group(page.content, "Pager", at::bottom({0, 0}, {208, kButtonHeight}));
-    menu.pageTxt = label(pager, "pageTxt", {}, theme::Label.centered());
+    Object& pager = group(page.content, "Pager", at::bottom({0, 0}, {224, kButtonHeight}));
+    menu.pager = pager;
+    Object& number = group(pager, "Page", at::fill(Insets::axes(kButtonHeight, 0)));
+    label(number, "Caption", "PAGE", theme::Caption.centered(), at::topBand(24));
+    menu.pageTxt = label(number, "pageTxt", {}, theme::Label.centered(), at::bottomBand(40));
     menu.PrevBtn =
         iconButton(pager, icons::Left, HANDLER(menu, OnPrevClick), at::leftBand(kButtonHeight))
             .object();
