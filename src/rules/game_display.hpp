@@ -197,6 +197,9 @@ public:
     Routine WaitForCueMove(float delay);
     Routine WaitForSpinReset(float delay);
 
+    /// The match's length and the frames that each side has won, as stored.
+    void showFrames();
+
     [[nodiscard]] const MessageTable& messages() const override;
 
     void onStart() override;
@@ -208,7 +211,6 @@ private:
     void OnEndGame() { _isGameStarted = false; }
 
     void showNames();
-    void showFrames();
     void showCloth();
     void giveTurnToPerson(int turn);
     void giveTurnToComputer();

@@ -68,8 +68,7 @@ void GameDefination::settleFrame() {
     isPlayerWon = GameMgr->GetScore(0) > GameMgr->GetScore(1);
     const int framesWon = store().add(framesWonKey(isPlayerWon), 1);
     // The scoreboard under the popup counts the frame too, as the next frame's would.
-    Text& framesLabel = *(isPlayerWon ? guiManager->txtPlayerWonFrame : guiManager->txtAIWonFrame);
-    framesLabel.text = std::to_string(framesWon);
+    guiManager->showFrames();
     const bool matchOver =
         isMatchDecided(store().get(keys::PLAYED_FRAME), framesWon, framesInMatch());
     store().set(keys::isGameOver, matchOver ? 1 : 0);

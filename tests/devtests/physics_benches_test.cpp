@@ -39,6 +39,7 @@ TEST(BallForces, TheMonitorLogsEachStageOfTheFirstRunOnly) {
 TEST(BallForces, KeysSpinTheBallAboutItsOwnAxes) {
     BenchGame game("BallForces");
     Object& ball = game.object("Spun");
+    EXPECT_TRUE(game.shows("at rest"));
     struct Row {
         const char* key;
         Vec3 axis;

@@ -183,20 +183,20 @@ TEST(Shops, TheArrowsOfALongListTurnItToItsEndsAndBack) {
         SCOPED_TRACE(scene);
         MenuGame game(scene);
         game.wait(0.3);
-        EXPECT_FALSE(game.canPress("OnArrowClick", -1));
+        EXPECT_FALSE(game.canPress("turnPage", -1));
         int turns = 0;
-        for (; game.canPress("OnArrowClick", 1) && turns < 20; ++turns) {
-            game.press("OnArrowClick", 1);
+        for (; game.canPress("turnPage", 1) && turns < 20; ++turns) {
+            game.press("turnPage", 1);
             game.frames(2);
         }
         EXPECT_GT(turns, 0);
-        EXPECT_FALSE(game.canPress("OnArrowClick", 1));
-        for (; game.canPress("OnArrowClick", -1) && turns > 0; --turns) {
-            game.press("OnArrowClick", -1);
+        EXPECT_FALSE(game.canPress("turnPage", 1));
+        for (; game.canPress("turnPage", -1) && turns > 0; --turns) {
+            game.press("turnPage", -1);
             game.frames(2);
         }
         EXPECT_EQ(turns, 0);
-        EXPECT_TRUE(game.canPress("OnArrowClick", 1));
+        EXPECT_TRUE(game.canPress("turnPage", 1));
     }
 }
 

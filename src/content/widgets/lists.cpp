@@ -3,41 +3,10 @@
 #include "content/widgets/basics.hpp"
 #include "frontend/flags.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 namespace snooker::widgets {
 namespace {
 
 constexpr float kBarRoom = 12;
-
-/// Turns a horizontal grid by as many whole columns as the view shows, for the arrows that a
-/// player will tap, so that a turned page starts with a whole tile as the first one does.
-class PageTurner : public Component {
-public:
-    explicit PageTurner(ScrollView& view) : view_(view) {}
-
-    void OnArrowClick(int direction) {
-        const float width = view_->widget().size().x;
-        const float column = columnWidth();
-        const float page = column > 0 ? std::max(std::floor(width / column), 1.0F) * column : width;
-        view_->setOffset(view_->offset() + static_cast<float>(direction) * page);
-    }
-
-private:
-    /// The least step along x between two tiles; 0 for a single column.
-    [[nodiscard]] float columnWidth() const {
-        const auto& tiles = view_->content->object().children();
-        float least = 0;
-        for (const Object* tile : tiles) {
-            const float step = std::abs(tile->localPosition().x - tiles.front()->localPosition().x);
-            if (step > 1 && (least == 0 || step < least)) least = step;
-        }
-        return least;
-    }
-
-    Ref<ScrollView> view_;
-};
 
 Scroller scroller(Object& parent, std::string name, const Placement& where, Axis axis) {
     auto& view = group(parent, std::move(name), where).add<ScrollView>();
@@ -74,9 +43,10 @@ ScrollHints scrollHints(const Scroller& grid) {
     grid.view.content->rearrange();
     const float bound = grid.view.range() / 2 - kSlack;
     Object& frame = group(*grid.view.object().parent(), "Hints", grid.view.widget().placement());
-    auto& turner = frame.add<PageTurner>(grid.view);
+    if (const auto* tiles = grid.items.find<Grid>())
+        grid.view.pageStep = tiles->cell.x + tiles->spacing.x;
     const auto arrow = [&](Icon glyph, int direction, const Placement& where) -> Object& {
-        Object& button = blankButton(frame, HANDLER(turner, OnArrowClick, direction),
+        Object& button = blankButton(frame, HANDLER(grid.view, turnPage, direction),
                                      {.fill = colors::Clear}, where)
                              .object();
         icon(button, glyph, kArrow, theme::Accent);

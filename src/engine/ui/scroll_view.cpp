@@ -2,6 +2,8 @@
 
 #include "engine/ui/ui.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -47,6 +49,13 @@ void ScrollView::scrollIntoView(const Widget& target) {
 
 void ScrollView::turnWheel(float notches) {
     setOffset(offset_ - notches * kWheelPixels);
+}
+
+void ScrollView::turnPage(int direction) {
+    ui().layOut();
+    const float view = axis == Axis::Horizontal ? widget().size().x : widget().size().y;
+    const float page = pageStep > 0 ? std::max(std::floor(view / pageStep), 1.0F) * pageStep : view;
+    setOffset(offset_ + static_cast<float>(direction) * page);
 }
 
 void ScrollView::onCreate() {

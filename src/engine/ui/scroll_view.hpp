@@ -16,6 +16,8 @@ public:
     /// A child that starts at the top (or left) edge; usually it has a Layout that `fitsContent`.
     Ref<Widget> content;
     Color barColor{1, 1, 1, 0.25F};  ///< Of the thin bar that shows the position.
+    /// A page turns by whole steps of this many pixels, such as a column of tiles; 0 for a view.
+    float pageStep = 0;
 
     /// Pixels from the start (top or left), 0..range().
     [[nodiscard]] float offset() const { return offset_; }
@@ -27,6 +29,9 @@ public:
     /// Scrolls as little as shows all of a widget of the content.
     void scrollIntoView(const Widget& target);
     void turnWheel(float notches);
+    /// A page on (1) or back (-1): as many whole steps as the view shows, so that a turned page
+    /// starts as the first one does.
+    void turnPage(int direction);
 
     void onCreate() override;
     void onTouchDown(const Gesture& gesture) override;

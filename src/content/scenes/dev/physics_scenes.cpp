@@ -99,6 +99,9 @@ void buildBallForces(Scene& scene) {
     // The keys spin it about its own axes, so the axis is shown in those.
     bench.lane(2, "_DemoSpin", [&spun] {
         const Body& body = spun.get<Body>();
+        // At rest it has no axis to show.
+        constexpr float kLeastShownSpin = 0.05F;
+        if (body.angularSpeed() < kLeastShownSpin) return std::string("at rest");
         const Vec3 axis = normalized(glm::inverse(spun.rotation()) * body.angularVelocity());
         // Adding zero turns a -0.0 into 0.0.
         const auto tenths = [](float value) { return std::round(value * 10) / 10 + 0.0F; };
