@@ -107,7 +107,9 @@ TEST_F(Program, AFailedSaveIsToldOfAtOnceOverEveryScene) {
     game.restart();
     EXPECT_EQ(store().get(keys::IsFirstProfile), 1);
     for (const auto& line : game.takeLog()) {
-        if (line.level == LogLevel::Error) EXPECT_THAT(line.text, HasSubstr("Cannot save"));
+        if (line.level == LogLevel::Error) {
+            EXPECT_THAT(line.text, HasSubstr("Cannot save"));
+        }
     }
 }
 

@@ -15,7 +15,8 @@ struct LaunchNotice : Component {
     void OnCloseNotice() { object().destroy(); }
 };
 
-/// Tells the player as soon as their progress stops reaching the disk, and when it does again.
+/// Tells the player as soon as their progress stops reaching the disk, and when it does again. It
+/// comes with the first failure, and stays.
 class SaveWatch : public Component {
 public:
     Ref<Object> popup;
@@ -63,6 +64,12 @@ void showLaunchNotice(const std::string& message) {
 namespace snooker {
 
 void watchSaving() {
+    store().onSavingFails = [] {
+        if (findObject("SaveWatch") == nullptr) showSaveNotice();
+    };
+}
+
+void showSaveNotice() {
     world().build("SaveWatch", [](Scene& scene) {
         Object& root = addCanvas(scene, "SaveWatch", kAboveAll).object();
         root.keepAcrossLoads();

@@ -195,7 +195,9 @@ void Store::commit() {
     if (--state_->commitsUntilCopy <= 0 && state_->failure.empty()) state_->keepCopy();
     if (state_->changed.empty() && !state_->flushWanted) return;
     if (state_->commitsUntilRetry > 0 && --state_->commitsUntilRetry > 0) return;
+    const bool wasSaving = state_->failure.empty();
     state_->writeChanges();
+    if (wasSaving && !state_->failure.empty() && onSavingFails) onSavingFails();
 }
 
 bool Store::saveNow() {

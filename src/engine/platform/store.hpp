@@ -4,6 +4,7 @@
 #include "engine/core/service.hpp"
 #include "engine/platform/store_key.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ public:
     bool saveNow();
     /// Why the changes cannot be saved, in the player's words; empty while nothing fails.
     [[nodiscard]] const std::string& saveFailure() const;
+    /// Called at the end of a frame whose commit failed after saving had worked.
+    std::function<void()> onSavingFails;
 
     /// What the player should be told about the opening: empty, unless the store was damaged.
     [[nodiscard]] const std::string& notice() const;
