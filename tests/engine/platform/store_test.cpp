@@ -120,6 +120,18 @@ TEST_F(StoreTest, GoesBackToTheLastGoodCopyAndSaysFromWhen) {
     EXPECT_EQ(Store(folder.path()).notice(), "");
 }
 
+TEST_F(StoreTest, CopiesTheFileEveryFiveMinutesOfPlay) {
+    Store game(folder.path());
+    game.set(kCoins, 7);
+    const auto copied = [&] {
+        return Database(file + ".copy").run("SELECT value FROM settings WHERE key = 'Coins'");
+    };
+    for (int frame = 1; frame < 5 * 60 * kFramesPerSecond; ++frame) game.commit();
+    EXPECT_THAT(copied(), testing::IsEmpty()) << "the copy of the opening";
+    game.commit();
+    EXPECT_THAT(copied(), testing::ElementsAre(Database::Row{7}));
+}
+
 TEST_F(StoreTest, ANumberThatDoesNotFitItsKindReadsAsUnsetAndIsLoggedOnce) {
     {
         Database older(file);  // As an earlier version left it, without checksums.
