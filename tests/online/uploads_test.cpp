@@ -66,5 +66,22 @@ TEST_F(LateReply, ASuccessAfterTheTableIsLeftCountsThePointsAsSent) {
     EXPECT_FALSE(leaderboard::hasUnsentScore());
 }
 
+TEST_F(LateReply, ADeletionStaysPendingUntilTheServiceConfirmsIt) {
+    store().set(keys::ProfileName[1], "Bob");
+    store().set(keys::ID[2], "Bob2");
+    server.answer("deleteplayer", {.status = 503});
+    server.hold("deleteplayer");
+    game.walk({"OnDeleteProfile2Click", "OnYesClick", "OnSelectProfile1Click"});
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    server.release();
+    game.settle();
+    EXPECT_TRUE(isOn(keys::IsDeleted));
+    EXPECT_EQ(store().get(keys::PD_NotInConection), "Bob2");
+
+    server.answer("deleteplayer", {});
+    game.openLeaderboard();  // Which sends the pending deletion again.
+    EXPECT_THAT(server.requests("deleteplayer.php?uid=Bob2"), SizeIs(2));
+}
+
 }  // namespace
 }  // namespace snooker::test
