@@ -86,6 +86,22 @@ TEST_F(Program, ADamagedStoreIsToldOfOnTheScreen) {
     EXPECT_FALSE(game.isLoaded("LaunchNotice"));
 }
 
+TEST_F(Program, ADamagedStoreGivesWayToItsLastGoodCopyOnTheScreen) {
+    const Options options{.engine = {.dataFolder = folder.path()}};
+    {
+        Driver game(options);
+        game.wait(1);
+        store().set(keys::TotalCoins[1], 4'321);
+    }
+    std::ofstream(folder.path() + "/store.db") << std::string(4096, 'x');
+
+    Driver game(options);
+    game.wait(5);
+    EXPECT_THAT(store().notice(), HasSubstr("gone back to its last good copy"));
+    EXPECT_TRUE(game.shows(store().notice()));
+    EXPECT_EQ(store().get(keys::TotalCoins[1]), 4'321);
+}
+
 TEST_F(Program, AFailedSaveIsToldOfAtOnceOverEveryScene) {
     Driver game({.engine = {.dataFolder = folder.path()}});
     ASSERT_TRUE(game.waitUntil([&] { return game.canPress("OnPlayClick"); }));
