@@ -25,8 +25,9 @@ using Values = std::map<std::string, StoredValue>;
 
 constexpr int kSkinsBought = 12;
 
-/// A player of two sessions: the first made the profile and won coins, the second bought skins.
-void playTwoSessions(const std::string& folder) {
+/// A player of two runs of the game: the first made the profile and won coins, the second bought
+/// skins.
+void playTwoRuns(const std::string& folder) {
     {
         const Calendar calendar;
         const Store stored(folder);
@@ -71,7 +72,7 @@ struct Tally {
 TEST(StoreFlips, KeepAllThatWasSavedOrSayWhatWasLost) {
     const TemporaryFolder folder;
     const std::string file = folder.path() + "/store.db";
-    playTwoSessions(folder.path());
+    playTwoRuns(folder.path());
     const std::string save = *readFile(file);
     Values saved;
     {
