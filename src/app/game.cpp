@@ -28,6 +28,7 @@ void Game::open() {
     loadScene(firstScene_);
     world().performLoads();
     if (!store().notice().empty()) showLaunchNotice(store().notice());
+    watchSaving();
     ui().layOut();
 }
 

@@ -19,6 +19,11 @@ void play(Options options) {
     screen().setPixels(display.window().pixels());
     game.open();
     runInWindow(game.engine(), display);
+    if (!store().saveFailure().empty()) {
+        throw std::runtime_error(fmt::format(
+            "the game could not be saved before quitting ({}): its latest progress is lost",
+            store().saveFailure()));
+    }
 }
 
 }  // namespace

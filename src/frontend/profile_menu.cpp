@@ -126,7 +126,7 @@ void ProfileMenuUIController::OnYesClick() {
     switchMatchCounts(activeProfile(), profile);
     store().set(keys::CurrentProfile, profile);
     store().set(keys::ID, store().get(keys::ID[profile]));
-    startRoutine(leaderboard::DeleteScore());
+    leaderboard::startUpload(leaderboard::DeleteScore());
     ResetValues();
     store().zero(keys::IsNextClicked[profile], keys::Registered, keys::MatchesWon,
                  keys::MatchesLost, keys::CurrentCountry, keys::CurrentProfile, keys::MyRank);

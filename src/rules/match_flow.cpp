@@ -125,7 +125,7 @@ void GameDefination::SwitchTurn() {
 void GameDefination::recordBreak(int side) {
     const int points = store().get(breakKey(side));
     if (side == 0 && points > store().get(keys::HIGHSCORE)) {
-        startRoutine(leaderboard::uploadBreak(points));
+        leaderboard::startUpload(leaderboard::uploadBreak(points));
     }
     if (points > store().get(bestBreakKey(side))) showBestBreak(side, points);
 }

@@ -204,8 +204,8 @@ void GameDefination::ShowLevelUp() {
         LegendGameOver->setActive(false);
     }
     if (!isOnline()) return;
-    startRoutine(leaderboard::uploadMatchScore());
-    startRoutine(LeaderboardManager::updateLevel());
+    leaderboard::startUpload(leaderboard::uploadMatchScore());
+    leaderboard::startUpload(LeaderboardManager::updateLevel());
 }
 
 }  // namespace snooker

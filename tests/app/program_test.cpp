@@ -1,5 +1,9 @@
 // The real program, started as a player starts it.
 #include "drive/temporary_folder.hpp"
+#include "engine/platform/database.hpp"
+#include "shared/keys.hpp"
+#include "shared/scenes.hpp"
+#include "support/full_disk.hpp"
 #include "support/played_game.hpp"
 
 #include <gmock/gmock.h>
@@ -80,6 +84,67 @@ TEST_F(Program, ADamagedStoreIsToldOfOnTheScreen) {
     EXPECT_TRUE(game.shows(store().notice()));
     game.press("OnCloseNotice");
     EXPECT_FALSE(game.isLoaded("LaunchNotice"));
+}
+
+TEST_F(Program, ADamagedStoreGivesWayToItsLastGoodCopyOnTheScreen) {
+    const Options options{.engine = {.dataFolder = folder.path()}};
+    {
+        Driver game(options);
+        game.wait(1);
+        store().set(keys::TotalCoins[1], 4'321);
+    }
+    std::ofstream(folder.path() + "/store.db") << std::string(4096, 'x');
+
+    Driver game(options);
+    game.wait(5);
+    EXPECT_THAT(store().notice(), HasSubstr("gone back to its last good copy"));
+    EXPECT_TRUE(game.shows(store().notice()));
+    EXPECT_EQ(store().get(keys::TotalCoins[1]), 4'321);
+}
+
+TEST_F(Program, AFailedSaveIsToldOfAtOnceOverEveryScene) {
+    Driver game({.engine = {.dataFolder = folder.path()}});
+    ASSERT_TRUE(game.waitUntil([&] { return game.canPress("OnPlayClick"); }));
+    game.wait(0.5);
+    {
+        const engine::test::FullDisk full;
+        game.press("OnPlayClick");  // Names the first profile, and starts the trial match.
+        game.wait(0.1);
+        EXPECT_TRUE(game.shows("Your progress cannot be saved: the disk is full"));
+        game.wait(3);
+        EXPECT_TRUE(game.isLoaded(scenes::GamePlay));
+        EXPECT_TRUE(game.shows("Your progress cannot be saved"));
+        EXPECT_EQ(store().get(keys::IsFirstProfile), 1);
+    }
+    game.wait(1.1);
+    EXPECT_TRUE(game.shows("Your progress is saved again."));
+    game.press("OnCloseNotice");
+    EXPECT_FALSE(game.shows("Your progress"));
+    game.restart();
+    EXPECT_EQ(store().get(keys::IsFirstProfile), 1);
+    for (const auto& line : game.takeLog()) {
+        if (line.level == LogLevel::Error) {
+            EXPECT_THAT(line.text, HasSubstr("Cannot save"));
+        }
+    }
+}
+
+TEST_F(Program, QuittingWithWhatCannotBeSavedTriesOnceMoreAndSaysSo) {
+    const std::string data = folder.path() + "/snooker";
+    { const Store empty(data); }
+    engine::Database otherProgram(data + "/store.db");
+    otherProgram.run("BEGIN IMMEDIATE");  // Holds the file until the game has quit.
+
+    const Outcome outcome = run(
+        "xvfb-run -a -s '-screen 0 640x360x24' "
+        "bash -c \"$game --size 640x360 & sleep 5; kill -TERM \\$!; wait \\$!; echo exit \\$?\"");
+    EXPECT_THAT(outcome.output, HasSubstr("exit 1"));
+    EXPECT_THAT(outcome.output, HasSubstr("Saving what could not be saved before"));
+    EXPECT_THAT(outcome.output,
+                HasSubstr("snooker: the game could not be saved before quitting (another "
+                          "program is using the save file): its latest progress is lost"));
+    otherProgram.run("ROLLBACK");
+    EXPECT_EQ(Store(data).get(keys::IsFirstTime), 0) << "the first run's defaults are lost";
 }
 
 }  // namespace

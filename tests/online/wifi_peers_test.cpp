@@ -83,6 +83,30 @@ TEST_F(WifiPeers, APortInUseSaysSo) {
     EXPECT_TRUE(game.reaches(scenes::MainMenu));
 }
 
+TEST_F(WifiPeers, APortSettingThatIsNoPortSaysWhatIsWrongWithIt) {
+    for (const char* port : {"abc", "99999", "-1", ""}) {
+        settings().set("localNetwork.port", port);
+        hostGame();
+        game.wait(0.5);
+        EXPECT_TRUE(game.shows("localNetwork.port must be a whole number")) << port;
+        EXPECT_FALSE(game.shows("in use")) << port;
+        game.press("OnLeaveClick");
+        EXPECT_TRUE(game.reaches(scenes::MainMenu));
+
+        game.load(scenes::MPWifiMenu);
+        game.pressWhenShown("onJoinClick");
+        run(0.5);
+        EXPECT_TRUE(game.shows("localNetwork.port must be a whole number")) << port;
+        game.press("OnOkClick");
+        game.typeText("127.0.0.1");
+        game.press("OnAddressClick");
+        run(0.5);
+        EXPECT_TRUE(game.shows("localNetwork.port must be a whole number")) << port;
+        EXPECT_FALSE(game.shows("not an address")) << port;
+        game.load(scenes::MPWifiMenu);
+    }
+}
+
 TEST_F(WifiPeers, NoGameFoundSaysSo) {
     peerHosts();
     isPeerAlive = false;

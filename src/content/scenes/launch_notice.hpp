@@ -1,4 +1,4 @@
-// A popup over the first scenes, for what went wrong while the game was starting.
+// Popups over every scene, for what goes wrong with the saved game.
 #pragma once
 
 #include <string>
@@ -7,5 +7,9 @@ namespace snooker {
 
 /// It stays, whatever is loaded under it, until the player closes it.
 void showLaunchNotice(const std::string& message);
+/// Shows a popup, whatever is loaded under it, as soon as the store cannot write what has changed.
+void watchSaving();
+/// That popup, which then stays to say when all is saved again.
+void showSaveNotice();
 
 }  // namespace snooker

@@ -89,6 +89,15 @@ void Database::setTidyOnClose(bool tidy) {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, tidy ? 0 : 1, nullptr);
 }
 
+void Database::copyTo(const std::string& path) {
+    const Database target(path);
+    sqlite3_backup* backup =
+        sqlite3_backup_init(target.connection_.get(), "main", connection_.get(), "main");
+    if (backup == nullptr) target.check(sqlite3_errcode(target.connection_.get()));
+    sqlite3_backup_step(backup, -1);
+    target.check(sqlite3_backup_finish(backup));
+}
+
 sqlite3_stmt* Database::prepared(std::string_view sql) {
     if (const auto known = statements_.find(sql); known != statements_.end()) {
         return known->second.get();
@@ -105,7 +114,7 @@ void Database::check(int status) const {
     // A plain error is a statement that does not fit the file's tables.
     const bool damaged =
         status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection_.get()), damaged);
+    throw DatabaseError(sqlite3_errmsg(connection_.get()), damaged, status & 0xFF);
 }
 
 std::string moveDatabaseAside(const std::string& path) {

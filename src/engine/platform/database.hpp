@@ -19,11 +19,13 @@ namespace engine {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged)
-        : std::runtime_error(message), isDamage(damaged) {}
+    DatabaseError(const std::string& message, bool damaged, int code = 0)
+        : std::runtime_error(message), isDamage(damaged), status(code) {}
 
     /// The file's content is at fault, and not the disk or the access rights.
     bool isDamage;
+    /// SQLite's primary result code, or 0 if the fault was found by the caller.
+    int status;
 };
 
 /// For one thread at a time. Every failure is a DatabaseError.
@@ -44,6 +46,8 @@ public:
 
     /// Whether closing folds the write-ahead log into the file, as it does by default.
     void setTidyOnClose(bool tidy);
+    /// Writes a consistent copy of the whole database to `path`, replacing what is there.
+    void copyTo(const std::string& path);
 
 private:
     struct Release {

@@ -1,6 +1,7 @@
 #include "engine/platform/local_network.hpp"
 
 #include "engine/core/game_clock.hpp"
+#include "engine/core/log.hpp"
 #include "engine/platform/game_finder.hpp"
 #include "engine/platform/settings.hpp"
 
@@ -25,6 +26,7 @@ constexpr int kPatiencePolls = LocalLink::kPatienceSeconds * kFramesPerSecond;
 constexpr int kPollsBetweenPings = kFramesPerSecond / 2;
 /// ENet looks at its own limit only at ever longer intervals, so it is kept out of the way.
 constexpr std::uint32_t kEnetPatienceMs = 60'000;
+constexpr std::string_view kPortSetting = "localNetwork.port";
 
 std::optional<std::uint16_t> parsePort(std::string_view text) {
     std::uint16_t port = 0;
@@ -33,8 +35,11 @@ std::optional<std::uint16_t> parsePort(std::string_view text) {
     return port;
 }
 
+/// Logs what is wrong with a setting that holds no port.
 std::optional<std::uint16_t> settingsPort() {
-    return parsePort(settings().text("localNetwork.port"));
+    const auto port = parsePort(settings().text(kPortSetting));
+    if (!port) logWarning("The setting {} is not a whole number from 0 to 65535.", kPortSetting);
+    return port;
 }
 
 std::optional<ENetAddress> parseAddress(std::string_view text) {
@@ -195,17 +200,25 @@ void LocalLink::host(std::uint32_t version, std::string_view name) {
     state_->offer.name = name;
     state_->offer.version = version;
     const auto port = settingsPort();
+    if (!port) return state_->fail(LinkFailure::BadPortSetting);
     const HostNumber own = isLoopbackOnly_ ? loopbackHost() : ENET_HOST_ANY;
-    if (!port || !state_->open(Role::Host, {own, *port})) state_->fail(LinkFailure::PortInUse);
+    if (!state_->open(Role::Host, {own, *port})) state_->fail(LinkFailure::PortInUse);
 }
 
 void LocalLink::search() {
     close();
-    state_->finder.emplace(settingsPort().value_or(0), isLoopbackOnly_);
+    const auto port = settingsPort();
+    if (!port) return state_->fail(LinkFailure::BadPortSetting);
+    state_->finder.emplace(*port, isLoopbackOnly_);
     state_->role = Role::Searcher;
 }
 
 void LocalLink::join(std::string_view address, std::uint32_t version) {
+    const bool usesSetting = address.find(':') == std::string_view::npos;
+    if (usesSetting && !settingsPort()) {
+        close();
+        return state_->fail(LinkFailure::BadPortSetting);
+    }
     const auto host = parseAddress(address);
     close();
     if (!host) return state_->fail(LinkFailure::BadAddress);

@@ -17,7 +17,16 @@ namespace engine {
 using Packet = std::vector<std::uint8_t>;
 
 /// Why there is no link, or none any more.
-enum class LinkFailure { PortInUse, BadAddress, NoAnswer, Full, OtherVersion, PeerLeft, PeerLost };
+enum class LinkFailure {
+    PortInUse,
+    BadPortSetting,  ///< The setting holds no port.
+    BadAddress,
+    NoAnswer,
+    Full,
+    OtherVersion,
+    PeerLeft,
+    PeerLost
+};
 
 struct LinkEvent {
     enum class Kind { Connected, Received, Failed };

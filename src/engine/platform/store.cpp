@@ -4,9 +4,14 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/store_file.hpp"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <array>
+#include <ctime>
 #include <limits>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -15,6 +20,36 @@ namespace engine {
 namespace {
 
 constexpr int kCommitsBetweenRetries = kFramesPerSecond;
+/// Five minutes of play: what a damaged file can cost the player at most.
+constexpr int kCommitsBetweenCopies = 5 * 60 * kFramesPerSecond;
+
+std::string inPlayersWords(const DatabaseError& error) {
+    switch (error.status) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return "the game is not allowed to write its save file";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program is using the save file";
+        default: return "the disk is full or cannot be written to";
+    }
+}
+
+/// As "29 December 2026 at 16:05", in local time.
+std::string localDateAndTime(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    std::array<char, 64> text{};
+    std::strftime(text.data(), text.size(), "%e %B %Y at %H:%M", &local);
+    std::string_view shown(text.data());
+    while (shown.starts_with(' ')) shown.remove_prefix(1);
+    return std::string(shown);
+}
+
+template <class T>
+constexpr std::string_view kindName() {
+    return std::is_same_v<T, int> ? "whole number" : "number";
+}
 
 /// These two let the map be searched by a key, whose hash is known already, or by a bare name.
 struct NameHash {
@@ -39,15 +74,22 @@ struct Store::State {
     std::set<std::string> changed;
     std::optional<StoreFile> file;
     std::string notice;
+    std::string failure;  ///< In the player's words.
+    mutable std::set<std::string, std::less<>> misread;
     bool flushWanted = false;
-    bool failing = false;
     int commitsUntilRetry = 0;
+    int commitsUntilCopy = kCommitsBetweenCopies;
 
     template <class T>
     [[nodiscard]] T read(const Key<T>& key) const {
         const auto found = values.find(static_cast<const KeyName&>(key));
-        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-        return value != nullptr ? *value : T{};
+        if (found == values.end()) return T{};
+        if (const T* value = std::get_if<T>(&found->second)) return *value;
+        if (!std::is_same_v<T, std::string> && misread.emplace(key.name()).second) {
+            logWarning("The saved value of {} is not a {}; it reads as 0.", key.name(),
+                       kindName<T>());
+        }
+        return T{};
     }
 
     void writeChanges() {
@@ -57,15 +99,25 @@ struct Store::State {
         try {
             file->write(entries, flushWanted);
         } catch (const DatabaseError& error) {
-            if (!failing) logError("Cannot save the game ({}); trying again.", error.what());
-            failing = true;
+            if (failure.empty()) logError("Cannot save the game ({}); trying again.", error.what());
+            failure = inPlayersWords(error);
             commitsUntilRetry = kCommitsBetweenRetries;
             return;
         }
-        if (failing) logInfo("The game is saved again.");
-        failing = false;
+        if (!failure.empty()) logInfo("The game is saved again.");
+        failure.clear();
         flushWanted = false;
         changed.clear();
+    }
+
+    /// A copy that cannot be made leaves the last one as it was.
+    void keepCopy() {
+        commitsUntilCopy = kCommitsBetweenCopies;
+        try {
+            file->keepCopy();
+        } catch (const std::exception& error) {
+            logWarning("Cannot copy the saved game: {}", error.what());
+        }
     }
 };
 
@@ -74,17 +126,30 @@ Store::Store() : state_(std::make_unique<State>()) {}
 Store::Store(const std::string& folder) : Store() {
     StoreFile& file = state_->file.emplace(folder);
     for (auto& entry : file.load()) state_->values.insert(std::move(entry));
-    if (file.damagedCopy().empty()) return;
-    state_->notice =
-        "The saved game was damaged, so the game starts afresh. The old file is kept as " +
-        file.damagedCopy();
+    if (file.damagedCopy().empty()) {
+        state_->keepCopy();
+        return;
+    }
+    if (const auto copyTime = file.restoredFrom()) {
+        state_->notice = fmt::format(
+            "The saved game was damaged, so the game has gone back to its last good copy, from {}: "
+            "the profiles, coins and purchases are as they were then. The damaged file is kept "
+            "as {}",
+            localDateAndTime(*copyTime), file.damagedCopy());
+    } else {
+        state_->notice =
+            "The saved game was damaged, so the game starts afresh. The old file is kept as " +
+            file.damagedCopy();
+        state_->keepCopy();
+    }
     logWarning("{}", state_->notice);
 }
 
 Store::~Store() {
+    if (!state_->file) return;
     state_->commitsUntilRetry = 0;
-    state_->failing = false;  // So that a last failure is reported too.
-    commit();
+    if (!state_->changed.empty() || state_->flushWanted) state_->writeChanges();
+    if (state_->failure.empty()) state_->keepCopy();
 }
 
 int Store::get(const IntKey& key) const {
@@ -126,9 +191,26 @@ void Store::save() {
 }
 
 void Store::commit() {
+    if (!state_->file) return;
+    if (--state_->commitsUntilCopy <= 0 && state_->failure.empty()) state_->keepCopy();
     if (state_->changed.empty() && !state_->flushWanted) return;
     if (state_->commitsUntilRetry > 0 && --state_->commitsUntilRetry > 0) return;
+    const bool wasSaving = state_->failure.empty();
     state_->writeChanges();
+    if (wasSaving && !state_->failure.empty() && onSavingFails) onSavingFails();
+}
+
+bool Store::saveNow() {
+    if (state_->changed.empty() && !state_->flushWanted) return true;
+    const bool wasFailing = !state_->failure.empty();
+    if (wasFailing) logInfo("Saving what could not be saved before…");
+    state_->commitsUntilRetry = 0;
+    state_->writeChanges();
+    return state_->failure.empty();
+}
+
+const std::string& Store::saveFailure() const {
+    return state_->failure;
 }
 
 const std::string& Store::notice() const {

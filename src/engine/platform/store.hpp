@@ -4,6 +4,7 @@
 #include "engine/core/service.hpp"
 #include "engine/platform/store_key.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,18 +16,21 @@ namespace engine {
 using StoredValue = std::variant<int, float, std::string>;
 
 /// Reads and writes go to memory. All that changed since the last commit reaches the disk as one
-/// transaction, so a purchase is whole or absent whenever the process dies.
+/// transaction, so a purchase is whole or absent whenever the process dies. Beside the file lies
+/// its last good copy, taken at the opening, every few minutes and at the end.
 class Store : public Service<Store> {
 public:
     /// A store that is forgotten when it goes.
     Store();
-    /// The store in `folder`, which is made if need be. A damaged one is moved aside. Throws, with
-    /// one line for the player, if the folder cannot be used or another game is using it.
+    /// The store in `folder`, which is made if need be. A damaged one is moved aside, and the last
+    /// good copy takes its place. Throws, with one line for the player, if the folder cannot be
+    /// used or another game is using it.
     explicit Store(const std::string& folder);
     /// Saves.
     ~Store();
 
-    // A key that was never written, or holds another kind, reads as 0 or the empty text.
+    // A key that was never written, or holds another kind, reads as 0 or the empty text. A number
+    // read where another kind is stored is logged, once for each key.
     [[nodiscard]] int get(const IntKey& key) const;
     [[nodiscard]] float get(const FloatKey& key) const;
     [[nodiscard]] std::string get(const TextKey& key) const;
@@ -51,8 +55,15 @@ public:
 
     /// Asks that this frame's commit also survive a power cut.
     void save();
-    /// Ends a frame; free when nothing changed. A failed write is logged and tried again later.
+    /// Ends a frame; free when nothing changed. A failed write is logged and tried again later,
+    /// and what it held stays in memory until then.
     void commit();
+    /// Tries at once to write what a failed commit left, as before quitting. False if it fails.
+    bool saveNow();
+    /// Why the changes cannot be saved, in the player's words; empty while nothing fails.
+    [[nodiscard]] const std::string& saveFailure() const;
+    /// Called at the end of a frame whose commit failed after saving had worked.
+    std::function<void()> onSavingFails;
 
     /// What the player should be told about the opening: empty, unless the store was damaged.
     [[nodiscard]] const std::string& notice() const;

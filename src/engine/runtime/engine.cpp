@@ -35,9 +35,9 @@ void Engine::setPaused(bool paused) {
     store_.commit();
 }
 
-void Engine::quit() {
+bool Engine::quit() {
     world_.tellQuit();
-    store_.commit();
+    return store_.saveNow();
 }
 
 bool Engine::isAwaitingNetwork() const {

@@ -41,8 +41,8 @@ public:
     void frame();
     /// Tells the components that the player has looked away, or is back.
     void setPaused(bool paused);
-    /// Tells the components that the game is closing.
-    void quit();
+    /// Tells the components that the game is closing, and saves. False if that fails.
+    bool quit();
 
     /// Whether something outside is awaited, which takes its own time however fast frames run.
     [[nodiscard]] bool isAwaitingNetwork() const;

@@ -1,5 +1,6 @@
 #include "online/client/uploads.hpp"
 
+#include "engine/core/world.hpp"
 #include "engine/platform/network.hpp"
 #include "engine/platform/settings.hpp"
 #include "online/client/online_id.hpp"
@@ -18,19 +19,43 @@ constexpr double kPingPatienceSeconds = 2;
 constexpr int kFastestPingMilliseconds = 10;
 constexpr int kSlowestPingMilliseconds = 400;
 
+constexpr std::string_view kCarrier = "LeaderboardUploads";
+
 std::string ownId() {
     return store().get(keys::ID);
 }
 
-/// The active profile's points, which from now on count as sent.
-int takePoints() {
-    const int points = store().get(keys::TotalPoints[activeProfile()]);
-    store().set(keys::SCORE[activeProfile()], points);
-    return points;
+/// Holds the uploads, on an object that no scene load removes.
+struct UploadCarrier : Component {};
+
+Component& carrier() {
+    if (Object* found = findObject(kCarrier)) return found->get<UploadCarrier>();
+    Component* made = nullptr;
+    world().build(kCarrier, [&made](Scene& scene) {
+        Object& object = scene.add(std::string(kCarrier));
+        object.keepAcrossLoads();
+        made = &object.add<UploadCarrier>();
+    });
+    return *made;
 }
 
-/// Sets `flag` to whether the request succeeds.
-Routine noteOutcome(WebRequest request, IntKey flag) {
+/// Sends the active profile's points to `url`, made for them, and notes them as sent once the
+/// service has taken them. A failure leaves them for the next chance to send them.
+Routine sendPoints(std::string (*url)(std::string_view id, int points),
+                   std::optional<IntKey> succeeded = {}) {
+    const int profile = activeProfile();
+    const int points = store().get(keys::TotalPoints[profile]);
+    const WebRequest request = web().get(url(ownId(), points));
+    co_await request.finished();
+    if (request.succeeded()) store().set(keys::SCORE[profile], points);
+    if (succeeded) store().set(*succeeded, request.succeeded());
+}
+
+/// Sets `flag` to whether the request succeeds. Until the outcome is known it is clear, so that an
+/// upload that is cut short by quitting is sent again.
+Routine noteOutcome(std::string url, IntKey flag) {
+    store().zero(flag);
+    const WebRequest request = web().get(url);
     co_await request.finished();
     store().set(flag, request.succeeded());
 }
@@ -50,13 +75,12 @@ Routine LeaderboardManager::PostScores(std::string name, int score, std::string 
 }
 
 Routine LeaderboardManager::updateScore() {
-    const WebRequest request = web().get(url::scoreUpdate(ownId(), takePoints()));
-    co_await request.finished();
+    co_await sendPoints(url::scoreUpdate);
 }
 
 Routine LeaderboardManager::updateLevel() {
     const int level = store().get(keys::CurrentLevel[activeProfile()]);
-    co_await noteOutcome(web().get(url::levelUpdate(ownId(), level)), keys::LevelUpdated);
+    co_await noteOutcome(url::levelUpdate(ownId(), level), keys::LevelUpdated);
 }
 
 Routine LeaderboardManager::updateBreak() {
@@ -70,18 +94,22 @@ std::string LeaderboardManager::GetUniqueID() {
 
 namespace leaderboard {
 
+void startUpload(Routine upload) {
+    carrier().startRoutine(std::move(upload));
+}
+
 Routine uploadMatchScore() {
-    co_await noteOutcome(web().get(url::scoreUpdate(ownId(), takePoints())), keys::Registered);
+    co_await sendPoints(url::scoreUpdate, keys::Registered);
 }
 
 Routine uploadBreak(int points) {
     store().set(keys::HIGHSCORE, points);
-    co_await noteOutcome(web().get(url::breakUpdate(ownId(), points)), keys::BreakUpdated);
+    co_await noteOutcome(url::breakUpdate(ownId(), points), keys::BreakUpdated);
     writeLog(LogLevel::Info, isOn(keys::BreakUpdated) ? "break updated" : "break not updated");
 }
 
 void uploadUnsentScore() {
-    if (hasUnsentScore() && isOnline()) web().get(url::secondaryScoreUpdate(ownId(), takePoints()));
+    if (hasUnsentScore() && isOnline()) startUpload(sendPoints(url::secondaryScoreUpdate));
 }
 
 bool hasUnsentScore() {
@@ -118,10 +146,12 @@ Routine TestConnection() {
 Routine DeleteScore() {
     const std::string id = ownId();  // By the reply, ID may belong to another profile.
     if (id.empty()) co_return;
+    // Pending until the service has said otherwise, however soon the game is left.
+    store().set(keys::IsDeleted, 1);
+    store().set(keys::PD_NotInConection, id);
     const WebRequest request = web().get(url::deletePlayer(id));
     co_await request.finished();
-    store().set(keys::IsDeleted, !request.succeeded());
-    if (!request.succeeded()) store().set(keys::PD_NotInConection, id);
+    if (request.succeeded()) store().zero(keys::IsDeleted);
 }
 
 void repeatPendingDelete() {

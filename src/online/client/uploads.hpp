@@ -1,6 +1,7 @@
 // All that the game tells the leaderboard. The caller starts the routines, as in
-// `startRoutine(leaderboard::uploadMatchScore())`. A failure is noted in the store, for the
-// leaderboard screen to make good; nothing is sent again at once.
+// `leaderboard::startUpload(leaderboard::uploadMatchScore())`. Points count as sent once the
+// service has taken them; a failure is noted in the store, for the main menu and the leaderboard
+// screen to make good; nothing is sent again at once.
 #pragma once
 
 #include "engine/platform/web.hpp"
@@ -23,11 +24,16 @@ struct LeaderboardManager {
 
 namespace leaderboard {
 
+/// Runs an upload apart from every scene, so that its outcome is noted however soon the player
+/// leaves the screen that started it.
+void startUpload(Routine upload);
+
 /// At a match's end: sends the points. After a failure the profile counts as not registered.
 Routine uploadMatchScore();
 /// At the table: stores a new best break as the high score, and sends it.
 Routine uploadBreak(int points);
 /// From the main menu: sends points that have not been sent yet, if online, to the second server.
+/// It starts its own upload.
 void uploadUnsentScore();
 bool hasUnsentScore();
 
@@ -36,7 +42,7 @@ bool hasUnsentScore();
 void forgetEntry();
 /// Registers a profile that has just been created, if a ping shows the connection to be usable.
 Routine TestConnection();
-/// Deletes the entry that ID names now, if any. After a failure the deletion is pending.
+/// Deletes the entry that ID names now, if any. It is pending until the service confirms it.
 Routine DeleteScore();
 /// Sends a pending deletion again.
 void repeatPendingDelete();

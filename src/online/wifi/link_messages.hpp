@@ -10,6 +10,9 @@ constexpr std::string_view explain(engine::LinkFailure failure) {
     switch (failure) {
         case PortInUse:
             return "The network port is in use. Is another game hosting on this device?";
+        case BadPortSetting:
+            return "The services file names no usable port: localNetwork.port must be a whole "
+                   "number from 0 to 65535.";
         case BadAddress: return "That is not an address. It looks like 192.168.1.20.";
         case NoAnswer: return "No game found at that address.";
         case Full: return "That game is full.";

@@ -51,6 +51,7 @@ void GameSearch::onFrame() {
     if (hasJoined_) {
         loadScene(scenes::WifiMP);
     } else {
+        isPortSettingBad_ = event->failure == LinkFailure::BadPortSetting;
         popupText->text = wifi::explain(event->failure);
         popup->setActive(true);
     }
@@ -85,7 +86,7 @@ void GameSearch::OnAddressClick() {
 
 void GameSearch::OnOkClick() {
     popup->setActive(false);
-    search();
+    if (!isPortSettingBad_) search();
 }
 
 }  // namespace snooker

@@ -36,7 +36,7 @@ public:
 
     void OnGameClick(std::string hostAddress);
     void OnAddressClick();
-    /// Closes the popup, gives up joining and searches again.
+    /// Closes the popup, gives up joining and searches again, unless the port setting forbids it.
     void OnOkClick();
 
 private:
@@ -50,6 +50,7 @@ private:
     std::vector<FoundGame> shown_;
     float searchSeconds_ = 0;
     bool hasJoined_ = false;
+    bool isPortSettingBad_ = false;  ///< Then only an address with its own port can be joined.
 };
 
 }  // namespace snooker

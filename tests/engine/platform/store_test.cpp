@@ -5,6 +5,7 @@
 #include "engine/platform/database.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/store_file.hpp"
+#include "support/full_disk.hpp"
 #include "support/log_capture.hpp"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 
 #include <climits>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 namespace engine::test {
@@ -72,7 +74,7 @@ TEST_F(StoreTest, KeepsEachKindUnderItsFullNameAcrossRuns) {
     EXPECT_EQ(second.notice(), "");
 }
 
-TEST_F(StoreTest, MovesEachDamagedFileAsideAndStartsAfresh) {
+TEST_F(StoreTest, StartsAfreshOnlyWhenTheCopyIsDamagedToo) {
     Store(folder.path()).set(kCoins, 7);
     const std::string sound = *readFile(file);
     const std::string damages[] = {
@@ -82,8 +84,9 @@ TEST_F(StoreTest, MovesEachDamagedFileAsideAndStartsAfresh) {
     };
     for (const std::string& damage : damages) {
         std::ofstream(file, std::ios::binary) << damage;
+        std::ofstream(file + ".copy", std::ios::binary) << damage;
         Store afresh(folder.path());
-        EXPECT_THAT(afresh.notice(), HasSubstr("damaged"));
+        EXPECT_THAT(afresh.notice(), HasSubstr("starts afresh"));
         EXPECT_FALSE(afresh.has(kCoins));
         afresh.set(kCoins, 8);
     }
@@ -91,6 +94,66 @@ TEST_F(StoreTest, MovesEachDamagedFileAsideAndStartsAfresh) {
         EXPECT_EQ(readFile(fmt::format("{}.damaged-{}", file, i + 1)), damages[i]);
     }
     EXPECT_EQ(Store(folder.path()).get(kCoins), 8);
+}
+
+TEST_F(StoreTest, GoesBackToTheLastGoodCopyAndSaysFromWhen) {
+    {
+        Store game(folder.path());
+        game.set(kCoins, 7);
+        game.set(kName, "Ann");
+    }
+    const std::string sound = *readFile(file);
+    std::string valueFlipped = sound;
+    valueFlipped[valueFlipped.rfind("Ann") + 1] ^= 0x20;  // Ann becomes AnN: sound to SQLite.
+    const std::string damages[] = {"", std::string(5000, 'x'), valueFlipped};
+    for (const std::string& damage : damages) {
+        std::ofstream(file, std::ios::binary) << damage;
+        Store restored(folder.path());
+        EXPECT_THAT(restored.notice(), testing::AllOf(HasSubstr("last good copy, from "),
+                                                      HasSubstr(file + ".damaged-")));
+        EXPECT_EQ(restored.get(kCoins), 7);
+        EXPECT_EQ(restored.get(kName), "Ann");
+    }
+    // Without a copy there is nothing to go back to: a new player's store is empty.
+    std::filesystem::remove(file + ".copy");
+    std::ofstream(file, std::ios::binary).flush();
+    EXPECT_EQ(Store(folder.path()).notice(), "");
+}
+
+TEST_F(StoreTest, CopiesTheFileEveryFiveMinutesOfPlay) {
+    Store game(folder.path());
+    game.set(kCoins, 7);
+    const auto copied = [&] {
+        return Database(file + ".copy").run("SELECT value FROM settings WHERE key = 'Coins'");
+    };
+    for (int frame = 1; frame < 5 * 60 * kFramesPerSecond; ++frame) game.commit();
+    EXPECT_THAT(copied(), testing::IsEmpty()) << "the copy of the opening";
+    game.commit();
+    EXPECT_THAT(copied(), testing::ElementsAre(Database::Row{7}));
+}
+
+TEST_F(StoreTest, ANumberThatDoesNotFitItsKindReadsAsUnsetAndIsLoggedOnce) {
+    {
+        Database older(file);  // As an earlier version left it, without checksums.
+        older.runScript(R"(
+            CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+            INSERT INTO settings VALUES ('Huge', 99999999999999), ('Low', -3000000000),
+                ('Blob', x'0102'), ('Word', 'seven'), ('Far', 1e300), ('Coins', 12);
+        )");
+    }
+    const Store game(folder.path());
+    for (const char* name : {"Huge", "Low", "Blob", "Far"}) {
+        EXPECT_EQ(game.get(IntKey(name)), 0) << name;
+        EXPECT_EQ(game.get(FloatKey(name)), 0) << name;
+    }
+    EXPECT_EQ(game.get(IntKey("Word")), 0);
+    EXPECT_EQ(game.get(IntKey("Word")), 0);
+    EXPECT_EQ(game.get(TextKey("Coins")), "") << "a number where text is read, as RANK has it";
+    EXPECT_EQ(game.get(kCoins), 12);
+    EXPECT_THAT(log.warnings,
+                testing::UnorderedElementsAre(HasSubstr("Huge, 99999999999999,"), HasSubstr("Low"),
+                                              HasSubstr("Blob, a blob,"), HasSubstr("Far"),
+                                              HasSubstr("Word is not a whole number")));
 }
 
 TEST_F(StoreTest, RefusesAFolderThatIsInUseOrIsNoFolder) {
@@ -115,6 +178,27 @@ TEST_F(StoreTest, LogsAFailedWriteOnceAndTriesAgain) {
 
     commitForTwoSeconds();
     EXPECT_EQ(onlooker.run("SELECT value FROM settings").at(0), Database::Row{500});
+}
+
+TEST_F(StoreTest, KeepsWhatAFullDiskWouldNotTakeAndSavesItLater) {
+    Store game(folder.path());
+    game.set(kCoins, 500);
+    game.commit();
+    {
+        const FullDisk full;
+        game.set(kCoins, 100);
+        for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) game.commit();
+        EXPECT_EQ(game.saveFailure(), "the disk is full or cannot be written to");
+        EXPECT_FALSE(game.saveNow());
+        EXPECT_EQ(game.get(kCoins), 100);
+    }
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Cannot save")));
+    game.commit();
+    EXPECT_EQ(game.saveFailure(), "the disk is full or cannot be written to")
+        << "it waits a second between tries";
+    EXPECT_TRUE(game.saveNow());
+    EXPECT_EQ(game.saveFailure(), "");
+    EXPECT_EQ(Database(file).run("SELECT value FROM settings").at(0).at(0), Database::Value{100});
 }
 
 /// Pays a coin for an item in every frame, and tells `pipe` of each frame that is complete.
