@@ -135,6 +135,8 @@ protected:
     /// Answers the popups up to the next frame, or to the scenario's end.
     void goOn() {
         game.wait(0.5);
+        if (game.canPress("OnCloseClick"))
+            game.press("OnCloseClick");  // A level that the prize won.
         if (game.canPress("OnLegYesClick")) return;
         game.press("OnContinueClick");
         awaitFrame();
@@ -172,7 +174,7 @@ TEST_P(Legend, IsLaidOutAndCanBeWon) {
         playOutWithALead(0);
     }
     EXPECT_TRUE(game.object("WinBg").isActiveInHierarchy());
-    EXPECT_LT(Wallet().coins(), kLegendPrize);  // Only missions have paid.
+    EXPECT_GE(Wallet().coins(), kLegendPrize);
 }
 
 TEST_P(Legend, IsLostAndLaidOutAgainForARetry) {
