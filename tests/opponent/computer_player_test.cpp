@@ -152,6 +152,21 @@ TEST(ComputerPlayer, PlaysStraightAtARedInViewWhateverRedsAreLeftOut) {
     EXPECT_FALSE(table.computer().isReboundShot);
 }
 
+TEST(ComputerPlayer, PlaysStraightAtARedInViewAlsoWhenTheLastRedTriedWasBlocked) {
+    ComputersTable table;
+    table.leave([&] {
+        table.put(1, onTable(-layout::kHalfLength + 0.5F, 0));
+        // The red beyond would go in, but for the pink in the cue ball's way.
+        table.put(2, onTable(10, 0));
+        table.put(kPink, onTable(0, 0));
+        table.putWhite(onTable(-18, 0));
+    });
+    table.wait(1.7);
+    EXPECT_LT(table.aimsOff(1), 1);
+    EXPECT_EQ(table.watchShot(), 0);
+    EXPECT_FALSE(table.computer().isReboundShot);
+}
+
 TEST(ComputerPlayer, OnANamedColourTakesAThinnerCutOnceAPocketIsBlocked) {
     for (const bool isBlocked : {true, false}) {
         ComputersTable table;
