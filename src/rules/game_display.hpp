@@ -214,9 +214,10 @@ private:
     void showCloth();
     void giveTurnToPerson(int turn);
     void giveTurnToComputer();
-    /// Shows a banner for that long, unless this is network play.
-    void flash(const Ref<Object>& banner, float duration);
+    /// Shows a banner for that long, unless this is network play; then hides it and its kin.
+    void flash(const Ref<Object>& banner, float duration, std::vector<Ref<Object>> kin = {});
     void hideAfter(const Ref<Object>& shown, float delay);
+    void hideAfter(std::vector<Ref<Object>> shown, float delay);
     void hideTurnBanners();
 
     Routine WaitForShoot();

@@ -199,7 +199,8 @@ void GUIManager::dropSwerve() {
 
 void GUIManager::showAlert(int index) {
     for (int i = 0; i < std::ssize(Alert); ++i) Alert[i]->setActive(i == index);
-    hideAfter(Alert[index], kAlertSeconds);
+    // Whichever hint stands by then goes too.
+    hideAfter({Alert.begin(), Alert.end()}, kAlertSeconds);
 }
 
 void GUIManager::restoreShootingControls() {

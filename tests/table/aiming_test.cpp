@@ -188,6 +188,15 @@ TEST(Guide, ShowsLessInAProTournamentAndMoreWithTheAimAssist) {
     }
 }
 
+TEST(Guide, LeavingSwerveShowsTheStraightLineWithoutWaitingForTheGuide) {
+    PlayedTable table;
+    table.breakOff();
+    table.chooseSpin(SPIN::leftspin, true);
+    EXPECT_FALSE(shows(table, "Vector CueBallLine Line"));
+    findCueBall().SwerveOff();  // As the display and a peer's stance ask, between two frames.
+    EXPECT_TRUE(shows(table, "Vector CueBallLine Line"));
+}
+
 TEST(Guide, DeflectsTheCueBallBySpinAndCut) {
     const struct {
         GuideSpin spin;
@@ -204,6 +213,24 @@ TEST(Guide, DeflectsTheCueBallBySpinAndCut) {
         EXPECT_NEAR(cut, -targetYaw, 0.01F);
         const Vec3 leaving = deflection(spin, cut, centres, -kRight).direction;
         EXPECT_LT(angleBetween(leaving, heading(leavingYaw)), 1) << targetYaw;
+    }
+
+    // Exactly on the bounds of a cut to the right, the cue ball takes the tangent to the left.
+    const struct {
+        GuideSpin spin;
+        float cut;
+        float side;  ///< Of the tangent that it leaves along.
+    } bounds[] = {
+        {GuideSpin::None, -4, 1},       {GuideSpin::Right, -4, 1},
+        {GuideSpin::None, -45, 1},      {GuideSpin::Top, -45, 1},
+        {GuideSpin::Bottom, -45, 1},    {GuideSpin::None, -4.01F, -1},
+        {GuideSpin::None, -44.99F, -1}, {GuideSpin::Top, -45.01F, -1},
+    };
+    for (const auto& [spin, cut, side] : bounds) {
+        const Vec3 centres = heading(-cut) * layout::kBallRadius;
+        const Vec3 tangent = normalized(glm::cross(kUp, centres)) * side;
+        const Vec3 leaving = deflection(spin, cut, centres, -kRight).direction;
+        EXPECT_LT(angleBetween(leaving, tangent), 0.01F) << cut;
     }
 }
 
