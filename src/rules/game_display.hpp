@@ -19,6 +19,7 @@ namespace snooker {
 
 class GameDefination;
 class Gestures_Cue;
+class SpinCamera;
 class SpinDirEventReceiver;
 
 /// Lives on "Manager", where the bus events reach it.
@@ -69,6 +70,7 @@ public:
     Ref<Object> SpinPanel;
     Ref<Object> SpinIcon;
     Ref<SpinDirEventReceiver> SpinSprite;
+    Ref<SpinCamera> SpinCam;  ///< The close-up, which closes with the panel.
     Ref<Object> SpinHighlight;
     Ref<Object> SwerveHighlight;
     Ref<Object> DoneButton;

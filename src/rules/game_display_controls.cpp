@@ -17,6 +17,7 @@
 #include "table/camera_rigs.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball.hpp"
+#include "table/spin_camera.hpp"
 #include "table/spin_control.hpp"
 
 namespace snooker {
@@ -163,6 +164,8 @@ void GUIManager::chooseSideControl(bool swerve) {
 
 void GUIManager::OnPressDoneButton() {
     clickOffline();
+    // Left open, it would hide the middle of the table.
+    if (SpinCam) SpinCam->ActivateSpinCam(false);
     SpinIcon->setActive(false);
     restoreShootingControls();
     after(kViewReturnDelay, [this] {

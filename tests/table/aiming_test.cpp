@@ -105,6 +105,38 @@ TEST(SpinPanel, TheDotGoesWhereTheFaceIsTappedOrDragged) {
     expectDot({kSpinTravel, 0}, SPIN::rightspin);
 }
 
+TEST(SpinPanel, OpensACloseUpOfTheCueBallThatClosesWithIt) {
+    PlayedTable table;
+    table.breakOff();
+    EXPECT_FALSE(table.canPress("ToggleCam"));
+    table.pressWhenShown("OnPressSpinButton");
+    table.pressWhenShown("ToggleCam");
+    table.frames(2);
+    const auto& closeUp = table.object("SpinCamera").get<Camera>();
+    ASSERT_TRUE(closeUp.isEnabled());
+    EXPECT_EQ(cameraOnTop(), "SpinCamera");
+    const Vec2 ball(closeUp.worldToScreen(table.white().position()));
+    EXPECT_NEAR(ball.x, 640, 1);
+    EXPECT_NEAR(ball.y, 360, 30);
+    EXPECT_TRUE(table.object("CloseUpFrame").isActiveInHierarchy());
+
+    // The contact mark sits on the near side of the ball, where the dot is on the face.
+    const Vec2 face = table.object("SpinIcon").position();
+    table.tap(face + Vec2(30, 50));
+    table.frames(2);
+    const Vec2 mark(closeUp.worldToScreen(table.object("ContactMark").position()));
+    EXPECT_GT(mark.x, ball.x + 20);
+    EXPECT_GT(mark.y, ball.y + 40);
+
+    table.press("ToggleCam");
+    EXPECT_FALSE(closeUp.isEnabled());
+    table.press("ToggleCam");
+    table.press("OnPressDoneButton");
+    table.frames(2);
+    EXPECT_FALSE(closeUp.isEnabled());
+    EXPECT_FALSE(table.object("CloseUpFrame").isActiveInHierarchy());
+}
+
 TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {
     PlayedTable table;
     table.breakOff();

@@ -250,6 +250,7 @@ void addSpinControl(const TableParts& parts, const DisplayParts& display) {
     follower.toAim = parts.cuePivot->object();
     follower.guiCueHelp = display.spinDot;
     follower.multi = 0.28F / kSpinTravel;
+    parts.spinCamera->CueHelp = mark;
 }
 
 }  // namespace snooker::table
