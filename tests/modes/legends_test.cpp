@@ -135,11 +135,15 @@ protected:
     /// Answers the popups up to the next frame, or to the scenario's end.
     void goOn() {
         game.wait(0.5);
-        if (game.canPress("OnCloseClick"))
-            game.press("OnCloseClick");  // A level that the prize won.
+        passLevelUp();
         if (game.canPress("OnLegYesClick")) return;
         game.press("OnContinueClick");
         awaitFrame();
+        passLevelUp();
+    }
+    /// The prize of a won scenario may be worth a level.
+    void passLevelUp() {
+        if (game.canPress("OnCloseClick")) game.press("OnCloseClick");
     }
 
     const LegendScenario& scenario = kLegendScenarios[GetParam() - 1];
