@@ -41,10 +41,16 @@ TEST(Aiming, IsFineForSmallDragsAndFastForAFlick) {
     PlayedTable table;
     table.breakOff();
     // A long pot allows about a twentieth of a degree each way.
-    EXPECT_NEAR(turnBy(table, {1, 0}, 1), 0.035F, 0.015F);
-    EXPECT_NEAR(turnBy(table, {0, -1}, 1), -0.015F, 0.01F);
-    EXPECT_NEAR(turnBy(table, {-100, 0}, 30), -4, 1);
-    EXPECT_GT(turnBy(table, {320, 0}, 6), 180);
+    EXPECT_NEAR(turnBy(table, {1, 0}, 1), 0.022F, 0.005F);
+    EXPECT_NEAR(turnBy(table, {0, -1}, 1), -0.008F, 0.003F);
+    EXPECT_NEAR(turnBy(table, {-100, 0}, 30), -2.2F, 0.3F);
+    // The same drag turns the cue by much the same, however fast it is made, and a slow long one
+    // stays fine.
+    for (const int frames : {6, 30, 120}) {
+        EXPECT_NEAR(turnBy(table, {200, 0}, frames), 9, 2.5F) << frames;
+    }
+    EXPECT_LT(turnBy(table, {300, 0}, 120), 15);
+    EXPECT_GT(turnBy(table, {512, 0}, 12), 180);
     EXPECT_NEAR(turnBy(table, {0, 100}, 10, {20, 200}), 0, 0.5F) << "beside the table";
 }
 
@@ -149,7 +155,7 @@ TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {
 
     table.shoot(0);
     table.wait(2);
-    EXPECT_GT(turnBy(table, {0, 100}, 30), 1);
+    EXPECT_GT(turnBy(table, {0, 140}, 30), 1);
 }
 
 TEST(Cameras, FollowTheShotFromItsPocketAndComeBackOverhead) {
