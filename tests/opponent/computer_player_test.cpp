@@ -167,6 +167,29 @@ TEST(ComputerPlayer, PlaysStraightAtARedInViewAlsoWhenTheLastRedTriedWasBlocked)
     EXPECT_FALSE(table.computer().isReboundShot);
 }
 
+TEST(ComputerPlayer, PlaysStraightAtANamedColourInViewWhoseWaysToThePocketsAreBlocked) {
+    ComputersTable table;
+    const Vec3 blue = onTable(-3, 2);  // The last pocket that it tries is the far corner.
+    const Vec3 toCueBall = heading(-30);
+    table.leave([&] {
+        table.put(kBlue, blue);
+        // The pocket on the cue ball's side is far too thin a cut; the others are blocked.
+        int blocker = kYellow;
+        for (int pocket = 1; pocket <= 6; ++pocket) {
+            const Vec3 way = normalized(pocketPoint(pocket) - blue);
+            if (angleBetween(way, toCueBall) < 45) continue;
+            if (blocker == kBlue) ++blocker;
+            table.put(blocker++, blue + way * 2.5F);
+        }
+        table.putWhite(blue + toCueBall * 8.0F);
+    });
+    findCueBall().foulMan->setValidBall(E_BLUE_BALL);
+    table.wait(1.5);
+    EXPECT_LT(table.aimsOff(kBlue), 1);
+    table.watchShot();  // The blue may well knock a blocker in.
+    EXPECT_FALSE(table.computer().isReboundShot);
+}
+
 TEST(ComputerPlayer, OnANamedColourTakesAThinnerCutOnceAPocketIsBlocked) {
     for (const bool isBlocked : {true, false}) {
         ComputersTable table;
