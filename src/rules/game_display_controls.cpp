@@ -164,8 +164,6 @@ void GUIManager::chooseSideControl(bool swerve) {
 
 void GUIManager::OnPressDoneButton() {
     clickOffline();
-    // Left open, it would hide the middle of the table.
-    if (SpinCam) SpinCam->ActivateSpinCam(false);
     SpinIcon->setActive(false);
     restoreShootingControls();
     after(kViewReturnDelay, [this] {
@@ -210,6 +208,8 @@ void GUIManager::restoreShootingControls() {
     for (const auto& part : {SpinPanel, DoneButton, CancelButton, SpinHighlight, SwerveHighlight}) {
         part->setActive(false);
     }
+    // The close-up goes with the panel; left open, it would hide the middle of the table.
+    if (SpinCam) SpinCam->ActivateSpinCam(false);
     ShootButton->setActive(true);
     SpinButton->setActive(true);
     if (!isNetworkPlay()) PauseButton->setActive(true);

@@ -143,6 +143,17 @@ TEST(SpinPanel, OpensACloseUpOfTheCueBallThatClosesWithIt) {
     EXPECT_FALSE(table.object("CloseUpFrame").isActiveInHierarchy());
 }
 
+TEST(SpinPanel, ItsCloseUpDoesNotOutlastAShotThatTheClockPlays) {
+    PlayedTable table(TableMode::Hotseat);
+    table.breakOff();
+    table.pressWhenShown("OnPressSpinButton");
+    table.pressWhenShown("ToggleCam");
+    const auto& closeUp = table.object("SpinCamera").get<Camera>();
+    ASSERT_TRUE(closeUp.isEnabled());
+    ASSERT_TRUE(table.waitUntil([&table] { return table.shows("TIME OUT"); }, 40));
+    EXPECT_FALSE(closeUp.isEnabled());
+}
+
 TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {
     PlayedTable table;
     table.breakOff();
