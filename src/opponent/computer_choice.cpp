@@ -114,7 +114,11 @@ void AIShoot::colorBallPottSequence(Object& target) {
         if (tryPot(target, *pocket) == No_Problem) return;
     }
     isNoMoreOptions = isPathBlocked();
-    play(directionTo(target), straightForce());
+    if (reaches(object().position(), target, kBallPathRadius)) {
+        playStraightAt(target);
+    } else {
+        play(directionTo(target), straightForce());
+    }
 }
 
 /// Plays the pot if it is on. Each failure makes the computer less choosy about the cut.
@@ -155,7 +159,7 @@ void AIShoot::FindFirstSafeBall(Objects candidates) {
     const Vec3 here = object().position();
     for (const auto& ball : candidates) {
         if (!reaches(here, *ball, kBallPathRadius)) continue;
-        play(directionTo(*ball), straightForce());
+        playStraightAt(*ball);
         return;
     }
     if (candidates.empty()) {  // The frame is over, or its layout lacks the ball on.
@@ -180,6 +184,11 @@ bool AIShoot::reaches(Vec3 from, const Object& ball, float radius) const {
 
 Vec3 AIShoot::directionTo(const Object& ball) const {
     return normalized(ball.position() - object().position());
+}
+
+void AIShoot::playStraightAt(const Object& ball) {
+    lastTest_ = No_Problem;  // Whatever the pocket tests met, nothing stands in this shot's way.
+    play(directionTo(ball), straightForce());
 }
 
 void AIShoot::play(Vec3 direction, float force) {

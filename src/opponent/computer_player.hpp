@@ -74,9 +74,10 @@ private:
     [[nodiscard]] bool isInPlay(const Object& ball) const;
     [[nodiscard]] bool reaches(Vec3 from, const Object& ball, float radius) const;
     [[nodiscard]] Vec3 directionTo(const Object& ball) const;
-    /// The last pocket test failed on an obstacle, so the shot is played off a cushion: also when
-    /// another ball that is on lies in full view.
+    /// The last pocket test failed on an obstacle, so the shot is played off a cushion.
     [[nodiscard]] bool isPathBlocked() const;
+    /// A ball in full view is not played off a cushion.
+    void playStraightAt(const Object& ball);
     void play(Vec3 direction, float force);
 
     // The shot.

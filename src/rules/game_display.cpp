@@ -162,26 +162,39 @@ void GUIManager::giveTurnToPerson(int turn) {
     }
     Gestures_Cue::isCueMove = true;
     CueControl->IsMyTurn = true;
-    const auto& ownBanner = _gameDef->IsHotseat() ? Player1TurnSprite : PlayerTurnSprite;
-    flash(turn != 0 ? Player2TurnSprite : ownBanner, kBannerSeconds);
+    if (turn != 0) {
+        flash(Player2TurnSprite, kBannerSeconds);
+    } else {
+        // Player 1's two banners go together, whichever of them is shown.
+        const auto& ownBanner = _gameDef->IsHotseat() ? Player1TurnSprite : PlayerTurnSprite;
+        flash(ownBanner, kBannerSeconds, {PlayerTurnSprite, Player1TurnSprite});
+    }
 }
 
 void GUIManager::giveTurnToComputer() {
     setIsEyeOn(false);
     CueControl->IsMyTurn = false;
     showTopView(true);
-    flash(isOn(keys::OnlineMP) ? OppTurnSprite : AITurnSprite, kBannerSeconds);
+    flash(isOn(keys::OnlineMP) ? OppTurnSprite : AITurnSprite, kBannerSeconds,
+          {AITurnSprite, OppTurnSprite});
     OnPressDoneButton();
 }
 
-void GUIManager::flash(const Ref<Object>& banner, float duration) {
+void GUIManager::flash(const Ref<Object>& banner, float duration, std::vector<Ref<Object>> kin) {
     if (isNetworkPlay()) return;
     banner->setActive(true);
-    hideAfter(banner, duration);
+    if (kin.empty()) kin.push_back(banner);
+    hideAfter(std::move(kin), duration);
 }
 
 void GUIManager::hideAfter(const Ref<Object>& shown, float delay) {
-    after(delay, [shown] { shown->setActive(false); });
+    hideAfter(std::vector{shown}, delay);
+}
+
+void GUIManager::hideAfter(std::vector<Ref<Object>> shown, float delay) {
+    after(delay, [shown = std::move(shown)] {
+        for (const auto& each : shown) each->setActive(false);
+    });
 }
 
 void GUIManager::hideTurnBanners() {

@@ -19,6 +19,7 @@ namespace snooker {
 
 class GameDefination;
 class Gestures_Cue;
+class SpinCamera;
 class SpinDirEventReceiver;
 
 /// Lives on "Manager", where the bus events reach it.
@@ -69,6 +70,7 @@ public:
     Ref<Object> SpinPanel;
     Ref<Object> SpinIcon;
     Ref<SpinDirEventReceiver> SpinSprite;
+    Ref<SpinCamera> SpinCam;  ///< The close-up, which closes with the panel.
     Ref<Object> SpinHighlight;
     Ref<Object> SwerveHighlight;
     Ref<Object> DoneButton;
@@ -214,9 +216,10 @@ private:
     void showCloth();
     void giveTurnToPerson(int turn);
     void giveTurnToComputer();
-    /// Shows a banner for that long, unless this is network play.
-    void flash(const Ref<Object>& banner, float duration);
+    /// Shows a banner for that long, unless this is network play; then hides it and its kin.
+    void flash(const Ref<Object>& banner, float duration, std::vector<Ref<Object>> kin = {});
     void hideAfter(const Ref<Object>& shown, float delay);
+    void hideAfter(std::vector<Ref<Object>> shown, float delay);
     void hideTurnBanners();
 
     Routine WaitForShoot();

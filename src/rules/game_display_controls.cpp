@@ -17,6 +17,7 @@
 #include "table/camera_rigs.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball.hpp"
+#include "table/spin_camera.hpp"
 #include "table/spin_control.hpp"
 
 namespace snooker {
@@ -199,13 +200,16 @@ void GUIManager::dropSwerve() {
 
 void GUIManager::showAlert(int index) {
     for (int i = 0; i < std::ssize(Alert); ++i) Alert[i]->setActive(i == index);
-    hideAfter(Alert[index], kAlertSeconds);
+    // Whichever hint stands by then goes too.
+    hideAfter({Alert.begin(), Alert.end()}, kAlertSeconds);
 }
 
 void GUIManager::restoreShootingControls() {
     for (const auto& part : {SpinPanel, DoneButton, CancelButton, SpinHighlight, SwerveHighlight}) {
         part->setActive(false);
     }
+    // The close-up goes with the panel; left open, it would hide the middle of the table.
+    if (SpinCam) SpinCam->ActivateSpinCam(false);
     ShootButton->setActive(true);
     SpinButton->setActive(true);
     if (!isNetworkPlay()) PauseButton->setActive(true);

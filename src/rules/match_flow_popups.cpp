@@ -79,7 +79,9 @@ void GameDefination::OnCompleteClick() {
 
 void GameDefination::OnCloseClick() {
     LevelUp->setActive(false);
-    (showTrophy ? TrophyScreen : GameOverPopup)->setActive(true);
+    // A legend's result lies under the level-up popup as the other results do.
+    const bool isLegend = isOn(keys::IsLegend) && isResultShown_;
+    (showTrophy ? TrophyScreen : isLegend ? LegendGameOver : GameOverPopup)->setActive(true);
 }
 
 void GameDefination::OnRateClick() {

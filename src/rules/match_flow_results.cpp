@@ -132,6 +132,8 @@ void GameDefination::ShowFrameCompleteStats() {
 void GameDefination::ShowWinGameOverStats() {
     if (!openMatchResult(true)) return;
     if (isOn(keys::IsLegend)) {
+        // The popup shows the prize, so it is paid; the result is opened once a scene.
+        pay(kLegendPrize, kLegendPrize);
         showRewards(kLegendPrize, kLegendPrize);
     } else {
         const int points = pointsForWin(store().get(keys::CURRENT_DIFFICULTY));

@@ -14,7 +14,7 @@ inline constexpr int kRestartFee = 50;
 inline constexpr int kWinCoins = 65;
 inline constexpr int kAchievementCoins = 5;
 inline constexpr int kFinalCoins = 1000;
-inline constexpr int kLegendPrize = 1000;  ///< Points and coins: shown, and not paid.
+inline constexpr int kLegendPrize = 1000;  ///< Points and coins.
 inline constexpr int kPointsPerLevel = 100;
 
 /// The offending ball alone sets a foul's penalty.

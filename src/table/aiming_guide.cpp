@@ -19,10 +19,12 @@ namespace {
 constexpr float kLeastPower = 0.01F;
 constexpr float kReachEasing = 10;  ///< The share of the way to a new reach that a second covers.
 
-// At the end of a swerve the cast only looks at what the preview has found.
+// At the end of a swerve the cast only looks at what the preview has found. A cushion that ended
+// the path lies up to 1.5 of the path's last step beyond its end, and the cast looks on from
+// behind that end; the cast must reach it, for the cue ball's turn there follows the rebound.
 constexpr float kSwerveReach = 1;
 constexpr float kSwerveCushionReach = 2;
-constexpr float kSwerveLookAhead = 3;
+constexpr float kSwerveLookAhead = 4;
 
 // The cast is narrowed among near balls, which it would otherwise start inside.
 constexpr float kCastRadius = 0.5F;
@@ -132,7 +134,7 @@ Ray RayCastReflection::prepareCast() {
     const Ray ray{origin(), rayCastLoop->GhostBall->forward()};
     const auto ahead = rayCast(ray, kSwerveLookAhead, layerMask);
     const bool isAtCushion = ahead && ahead->object().tag == tags::kCushion;
-    PredictDistance = isAtCushion ? kSwerveCushionReach : kSwerveReach;
+    PredictDistance = isAtCushion ? std::max(kSwerveCushionReach, ahead->distance) : kSwerveReach;
     return ray;
 }
 

@@ -188,6 +188,7 @@ void CueBall::SwerveOn() {
 void CueBall::SwerveOff() {
     setSwerveMode(false);
     isSwerveShotUse = false;
+    CueStraightLine->SetActive(true);
 }
 
 void CueBall::setSwerveMode(bool on) {

@@ -25,6 +25,8 @@ void ListenerManager::RaiseEvent(std::string_view eventMethod) {
     if (entry == nullptr) return;
     // A copy, since a handler may end the game and so take listeners off the list.
     const std::vector<Ref<Object>> listeners = entry->_listenerObject;
+    // By its own flag. One under an inactive parent is still sent the event, but no component of
+    // it answers: they may never have been created, and could start no routine.
     for (const Ref<Object>& listener : listeners) {
         if (listener && listener->isActive()) listener->send(eventMethod);
     }

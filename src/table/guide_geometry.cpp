@@ -37,12 +37,14 @@ Deflection deflection(GuideSpin spin, float cut, Vec3 lineOfCentres, Vec3 aimLef
     const Vec3 alongCentres = follows ? lineOfCentres : -lineOfCentres;
     if (isFullBall(cut)) return {alongCentres};
 
-    const float side = cut < 0 ? -1 : 1;
     if ((follows || spin == GuideSpin::Bottom) && std::abs(cut) < kSpinlessCut) {
+        const float side = cut < 0 ? -1 : 1;
         return {alongCentres - aimLeft * (cut * kPullPerDegree),
                 -side * (follows ? kTopSpinBend : 1)};
     }
-    return {normalized(glm::cross(kUp, lineOfCentres)) * side};
+    // The two bounds themselves, -4 and -45 degrees, belong with the cuts to the other side.
+    const bool isRightCut = cut < -kFullBallCut && cut != -kSpinlessCut;
+    return {normalized(glm::cross(kUp, lineOfCentres)) * (isRightCut ? -1.0F : 1.0F)};
 }
 
 Vec3 rebound(GuideSpin spin, Vec3 incoming, Vec3 normal, Vec3 aimLeft) {

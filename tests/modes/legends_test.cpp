@@ -135,9 +135,15 @@ protected:
     /// Answers the popups up to the next frame, or to the scenario's end.
     void goOn() {
         game.wait(0.5);
+        passLevelUp();
         if (game.canPress("OnLegYesClick")) return;
         game.press("OnContinueClick");
         awaitFrame();
+        passLevelUp();
+    }
+    /// The prize of a won scenario may be worth a level.
+    void passLevelUp() {
+        if (game.canPress("OnCloseClick")) game.press("OnCloseClick");
     }
 
     const LegendScenario& scenario = kLegendScenarios[GetParam() - 1];
@@ -172,7 +178,7 @@ TEST_P(Legend, IsLaidOutAndCanBeWon) {
         playOutWithALead(0);
     }
     EXPECT_TRUE(game.object("WinBg").isActiveInHierarchy());
-    EXPECT_LT(Wallet().coins(), kLegendPrize);  // Only missions have paid.
+    EXPECT_GE(Wallet().coins(), kLegendPrize);
 }
 
 TEST_P(Legend, IsLostAndLaidOutAgainForARetry) {

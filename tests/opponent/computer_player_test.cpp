@@ -152,6 +152,44 @@ TEST(ComputerPlayer, PlaysStraightAtARedInViewWhateverRedsAreLeftOut) {
     EXPECT_FALSE(table.computer().isReboundShot);
 }
 
+TEST(ComputerPlayer, PlaysStraightAtARedInViewAlsoWhenTheLastRedTriedWasBlocked) {
+    ComputersTable table;
+    table.leave([&] {
+        table.put(1, onTable(-layout::kHalfLength + 0.5F, 0));
+        // The red beyond would go in, but for the pink in the cue ball's way.
+        table.put(2, onTable(10, 0));
+        table.put(kPink, onTable(0, 0));
+        table.putWhite(onTable(-18, 0));
+    });
+    table.wait(1.7);
+    EXPECT_LT(table.aimsOff(1), 1);
+    EXPECT_EQ(table.watchShot(), 0);
+    EXPECT_FALSE(table.computer().isReboundShot);
+}
+
+TEST(ComputerPlayer, PlaysStraightAtANamedColourInViewWhoseWaysToThePocketsAreBlocked) {
+    ComputersTable table;
+    const Vec3 blue = onTable(-3, 2);  // The last pocket that it tries is the far corner.
+    const Vec3 toCueBall = heading(-30);
+    table.leave([&] {
+        table.put(kBlue, blue);
+        // The pocket on the cue ball's side is far too thin a cut; the others are blocked.
+        int blocker = kYellow;
+        for (int pocket = 1; pocket <= 6; ++pocket) {
+            const Vec3 way = normalized(pocketPoint(pocket) - blue);
+            if (angleBetween(way, toCueBall) < 45) continue;
+            if (blocker == kBlue) ++blocker;
+            table.put(blocker++, blue + way * 2.5F);
+        }
+        table.putWhite(blue + toCueBall * 8.0F);
+    });
+    findCueBall().foulMan->setValidBall(E_BLUE_BALL);
+    table.wait(1.5);
+    EXPECT_LT(table.aimsOff(kBlue), 1);
+    table.watchShot();  // The blue may well knock a blocker in.
+    EXPECT_FALSE(table.computer().isReboundShot);
+}
+
 TEST(ComputerPlayer, OnANamedColourTakesAThinnerCutOnceAPocketIsBlocked) {
     for (const bool isBlocked : {true, false}) {
         ComputersTable table;

@@ -211,6 +211,26 @@ TEST(SpinPanel, KeepsItsChoiceThroughAimingUntilItIsCleared) {
     EXPECT_TRUE(table.canPress("OnCueBallShoot"));
 }
 
+TEST(Display, ABannersTimeHidesItsKinAndAHintsTimeEveryHint) {
+    RefereedTable table;
+    table.breakOff();
+    table.play({});
+    table.play({});
+    ASSERT_EQ(tableState().side, 0);
+    ASSERT_TRUE(table.shows("PLAYER 1's TURN"));
+    table.object("PlayerTurn").setActive(true);  // As the cue ball's in-off shows it.
+    table.wait(1.1);
+    EXPECT_FALSE(table.shows("PLAYER 1's TURN") || table.shows("YOUR TURN"));
+
+    table.pressWhenShown("OnPressSpinButton");
+    EXPECT_TRUE(table.shows("Spin: follow, draw or side"));
+    table.wait(0.5);
+    table.press("OnPressCancelButton");
+    EXPECT_TRUE(table.shows("Spin cleared"));
+    table.wait(0.6);
+    EXPECT_FALSE(table.shows("Spin cleared"));
+}
+
 TEST(TrialMatch, LeadsThroughItsHintsAndCanBeBegunAgain) {
     RefereedTable table(TableMode::Computer);
     store().set(keys::IsTrialMatch, 1);

@@ -2,6 +2,7 @@
 #include "engine/platform/settings.hpp"
 #include "engine/platform/web.hpp"
 #include "engine/ui/text.hpp"
+#include "rules/match_rules.hpp"
 #include "rules/refereed_table.hpp"
 #include "shared/leaderboard_protocol.hpp"
 #include "shared/legends.hpp"
@@ -195,7 +196,7 @@ TEST_F(MatchEnd, TheFirstLegendRestartsAtOnceAndKeepsItsFrames) {
     EXPECT_EQ(Wallet().coins(), 200);
 }
 
-TEST_F(MatchEnd, TheMaximumBreakIsWonAt147AndPaysNothing) {
+TEST_F(MatchEnd, TheMaximumBreakIsWonAt147AndPaysTheShownPrizeOnce) {
     enterLegend(kMaximumBreakLevel);
     store().set(keys::HIGHSCORE, 100);
     table.wait(1);
@@ -204,10 +205,25 @@ TEST_F(MatchEnd, TheMaximumBreakIsWonAt147AndPaysNothing) {
         table.play(potting(kBlack));
     }
     table.clearColours();
-    EXPECT_TRUE(table.object("WinBg").isActiveInHierarchy());
     EXPECT_EQ(store().get(keys::MatchesWon), 1);
     EXPECT_EQ(store().get(keys::HIGHSCORE), 147);
-    EXPECT_EQ(Wallet().coins(), 200);
+    const auto paidOnce = [] {
+        EXPECT_EQ(Wallet().coins(), 200 + kLegendPrize);
+        EXPECT_EQ(store().get(keys::TotalPoints[1]), kLegendPrize);
+    };
+    paidOnce();
+    // The points are worth a level, whose popup gives way to the prize again.
+    EXPECT_TRUE(table.shows("YOU REACHED LEVEL 2"));
+    table.pressWhenShown("OnCloseClick");
+    EXPECT_TRUE(table.object("WinBg").isActiveInHierarchy());
+    EXPECT_TRUE(table.shows(std::to_string(kLegendPrize)));
+    paidOnce();
+    table.pressWhenShown("OnLegYesClick");
+    table.wait(1);
+    EXPECT_FALSE(table.object("WinBg").isActiveInHierarchy());
+    table.restart();
+    table.wait(1);
+    paidOnce();
 }
 
 TEST_F(MatchEnd, QuittingInMidMaximumCountsOneLoss) {

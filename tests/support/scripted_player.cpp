@@ -159,11 +159,11 @@ void ScriptedPlayer::playShot() {
 
 /// Short drags, each a little less than the turn that is left.
 void ScriptedPlayer::dragCueTo(float degrees) {
-    constexpr float kPixelsPerDegree = 22;
+    constexpr float kPixelsPerDegree = 44;
     constexpr float kLongestDrag = 140;
     constexpr float kGoodEnough = 0.02F;
     constexpr Vec2 kStart{640, 200};
-    for (int attempt = 0; attempt < 60; ++attempt) {
+    for (int attempt = 0; attempt < 120; ++attempt) {
         const float left = deltaAngle(headingOf(findCueBall().cuehelp->forward()), degrees);
         if (std::abs(left) < kGoodEnough) return;
         const float pixels = std::clamp(left * kPixelsPerDegree, -kLongestDrag, kLongestDrag);

@@ -41,10 +41,16 @@ TEST(Aiming, IsFineForSmallDragsAndFastForAFlick) {
     PlayedTable table;
     table.breakOff();
     // A long pot allows about a twentieth of a degree each way.
-    EXPECT_NEAR(turnBy(table, {1, 0}, 1), 0.035F, 0.015F);
-    EXPECT_NEAR(turnBy(table, {0, -1}, 1), -0.015F, 0.01F);
-    EXPECT_NEAR(turnBy(table, {-100, 0}, 30), -4, 1);
-    EXPECT_GT(turnBy(table, {320, 0}, 6), 180);
+    EXPECT_NEAR(turnBy(table, {1, 0}, 1), 0.022F, 0.005F);
+    EXPECT_NEAR(turnBy(table, {0, -1}, 1), -0.008F, 0.003F);
+    EXPECT_NEAR(turnBy(table, {-100, 0}, 30), -2.2F, 0.3F);
+    // The same drag turns the cue by much the same, however fast it is made, and a slow long one
+    // stays fine.
+    for (const int frames : {6, 30, 120}) {
+        EXPECT_NEAR(turnBy(table, {200, 0}, frames), 9, 2.5F) << frames;
+    }
+    EXPECT_LT(turnBy(table, {300, 0}, 120), 15);
+    EXPECT_GT(turnBy(table, {512, 0}, 12), 180);
     EXPECT_NEAR(turnBy(table, {0, 100}, 10, {20, 200}), 0, 0.5F) << "beside the table";
 }
 
@@ -105,6 +111,49 @@ TEST(SpinPanel, TheDotGoesWhereTheFaceIsTappedOrDragged) {
     expectDot({kSpinTravel, 0}, SPIN::rightspin);
 }
 
+TEST(SpinPanel, OpensACloseUpOfTheCueBallThatClosesWithIt) {
+    PlayedTable table;
+    table.breakOff();
+    EXPECT_FALSE(table.canPress("ToggleCam"));
+    table.pressWhenShown("OnPressSpinButton");
+    table.pressWhenShown("ToggleCam");
+    table.frames(2);
+    const auto& closeUp = table.object("SpinCamera").get<Camera>();
+    ASSERT_TRUE(closeUp.isEnabled());
+    EXPECT_EQ(cameraOnTop(), "SpinCamera");
+    const Vec2 ball(closeUp.worldToScreen(table.white().position()));
+    EXPECT_NEAR(ball.x, 640, 1);
+    EXPECT_NEAR(ball.y, 360, 30);
+    EXPECT_TRUE(table.object("CloseUpFrame").isActiveInHierarchy());
+
+    // The contact mark sits on the near side of the ball, where the dot is on the face.
+    const Vec2 face = table.object("SpinIcon").position();
+    table.tap(face + Vec2(30, 50));
+    table.frames(2);
+    const Vec2 mark(closeUp.worldToScreen(table.object("ContactMark").position()));
+    EXPECT_GT(mark.x, ball.x + 20);
+    EXPECT_GT(mark.y, ball.y + 40);
+
+    table.press("ToggleCam");
+    EXPECT_FALSE(closeUp.isEnabled());
+    table.press("ToggleCam");
+    table.press("OnPressDoneButton");
+    table.frames(2);
+    EXPECT_FALSE(closeUp.isEnabled());
+    EXPECT_FALSE(table.object("CloseUpFrame").isActiveInHierarchy());
+}
+
+TEST(SpinPanel, ItsCloseUpDoesNotOutlastAShotThatTheClockPlays) {
+    PlayedTable table(TableMode::Hotseat);
+    table.breakOff();
+    table.pressWhenShown("OnPressSpinButton");
+    table.pressWhenShown("ToggleCam");
+    const auto& closeUp = table.object("SpinCamera").get<Camera>();
+    ASSERT_TRUE(closeUp.isEnabled());
+    ASSERT_TRUE(table.waitUntil([&table] { return table.shows("TIME OUT"); }, 40));
+    EXPECT_FALSE(closeUp.isEnabled());
+}
+
 TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {
     PlayedTable table;
     table.breakOff();
@@ -117,7 +166,7 @@ TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {
 
     table.shoot(0);
     table.wait(2);
-    EXPECT_GT(turnBy(table, {0, 100}, 30), 1);
+    EXPECT_GT(turnBy(table, {0, 140}, 30), 1);
 }
 
 TEST(Cameras, FollowTheShotFromItsPocketAndComeBackOverhead) {
@@ -188,6 +237,15 @@ TEST(Guide, ShowsLessInAProTournamentAndMoreWithTheAimAssist) {
     }
 }
 
+TEST(Guide, LeavingSwerveShowsTheStraightLineWithoutWaitingForTheGuide) {
+    PlayedTable table;
+    table.breakOff();
+    table.chooseSpin(SPIN::leftspin, true);
+    EXPECT_FALSE(shows(table, "Vector CueBallLine Line"));
+    findCueBall().SwerveOff();  // As the display and a peer's stance ask, between two frames.
+    EXPECT_TRUE(shows(table, "Vector CueBallLine Line"));
+}
+
 TEST(Guide, DeflectsTheCueBallBySpinAndCut) {
     const struct {
         GuideSpin spin;
@@ -204,6 +262,24 @@ TEST(Guide, DeflectsTheCueBallBySpinAndCut) {
         EXPECT_NEAR(cut, -targetYaw, 0.01F);
         const Vec3 leaving = deflection(spin, cut, centres, -kRight).direction;
         EXPECT_LT(angleBetween(leaving, heading(leavingYaw)), 1) << targetYaw;
+    }
+
+    // Exactly on the bounds of a cut to the right, the cue ball takes the tangent to the left.
+    const struct {
+        GuideSpin spin;
+        float cut;
+        float side;  ///< Of the tangent that it leaves along.
+    } bounds[] = {
+        {GuideSpin::None, -4, 1},       {GuideSpin::Right, -4, 1},
+        {GuideSpin::None, -45, 1},      {GuideSpin::Top, -45, 1},
+        {GuideSpin::Bottom, -45, 1},    {GuideSpin::None, -4.01F, -1},
+        {GuideSpin::None, -44.99F, -1}, {GuideSpin::Top, -45.01F, -1},
+    };
+    for (const auto& [spin, cut, side] : bounds) {
+        const Vec3 centres = heading(-cut) * layout::kBallRadius;
+        const Vec3 tangent = normalized(glm::cross(kUp, centres)) * side;
+        const Vec3 leaving = deflection(spin, cut, centres, -kRight).direction;
+        EXPECT_LT(angleBetween(leaving, tangent), 0.01F) << cut;
     }
 }
 

@@ -104,6 +104,29 @@ TEST(Pockets, OtherVolumesDriveABallOnOrTakeItOffTheTable) {
     }
 }
 
+TEST(Pockets, ABallThatLeavesTheTableIsOutOfPlayForTheRestOfTheFrame) {
+    const struct {
+        const char* where;
+        Vec3 place;
+    } cases[] = {{"past the surround", onTable(layout::kHalfLength + 5, 3)},
+                 {"over the walls", atHeight(onTable(-5, 2), 14)},
+                 {"far from the table", onTable(0, layout::kHalfWidth + 60)}};
+    for (const auto& [where, place] : cases) {
+        PlayedTable table;
+        table.breakOff();
+        table.put(kBlue, place);
+        table.wait(2);
+        const Object& blue = table.ball(kBlue);
+        EXPECT_TRUE(blue.get<Body>().isKinematic()) << where;
+        EXPECT_FALSE(blue.get<Visual>().isEnabled()) << where;
+
+        table.pot(kPink);  // A shot ends, and the pink is put back on its spot, but not the blue.
+        EXPECT_TRUE(tableState().balls.contains("20")) << where;
+        EXPECT_FALSE(tableState().balls.contains("19")) << where;
+        EXPECT_FALSE(blue.get<Visual>().isEnabled()) << where;
+    }
+}
+
 TEST(Respot, AColourNeverLandsInAnotherBall) {
     const struct {
         const char* what;

@@ -1,4 +1,5 @@
 // When a shot ends, and what it leaves for the next.
+#include "support/log_capture.hpp"
 #include "support/played_table.hpp"
 #include "table/event_bus.hpp"
 #include "table/shot_power.hpp"
@@ -172,6 +173,16 @@ TEST(EventBus, TellsEachRegistrationInOrderButNotTheInactiveOrGone) {
     c.destroy();
     world.runFrame();
     EXPECT_EQ(raise(), "ab");
+
+    // Its own flag is on, but under an inactive parent it is not running: none of it answers.
+    Object& hidden = scene.add("Hidden");
+    hidden.setActive(false);
+    Object& d = listener("d");
+    d.setParent(&hidden);
+    bus.RegisterListener(d, "Ping");
+    const engine::test::LogCapture log;
+    EXPECT_EQ(raise(), "ab");
+    EXPECT_EQ(log.errors.size(), 1U);
 }
 
 }  // namespace

@@ -271,6 +271,27 @@ TEST(Shots, ASwerveBendsRoundABallToWhereItsLineEnds) {
     }
 }
 
+TEST(Shots, ASwerveIntoACushionComesOffItAsItsLineShows) {
+    for (const auto& [spin, yaw] : {std::pair{SPIN::leftspin, 30.0F}, {SPIN::rightspin, -30.0F}}) {
+        SCOPED_TRACE(static_cast<int>(spin));
+        PlayedTable table;
+        table.breakOff();
+        table.clear();
+        table.putWhite(onTable(-10, -6));
+        aimCue(190);  // Whatever this shows must not steer the swerve.
+        table.setPower(0.5F);
+        table.chooseSpin(spin, true);
+        aimCue(yaw);
+        table.frames(2);
+        const Vec3 line = shownBy(table, "Vector ReboundLine Line");
+
+        table.strike();
+        const Body& white = table.white().get<Body>();
+        ASSERT_TRUE(table.waitUntil([&white] { return white.velocity().z < 0; }, 5));
+        EXPECT_LT(degreesApart(white.velocity(), line), 5);
+    }
+}
+
 TEST(Shots, AShotThatReachesNothingStopsWhereItsLineEndsAndStaysThere) {
     PlayedTable table;
     table.breakOff();

@@ -171,20 +171,9 @@ void buildSwerveLines(Scene& scene) {
     addPoweredCurve(scene, canvas);
 }
 
+/// The table's close-up, with a contact marker that is always in sight.
 SpinCamera& addCloseUp(Scene& scene, const TableScene& built) {
-    Object& eye = scene.add("SpinCamera");
-    auto& camera = eye.add<Camera>();
-    camera.depth = 10;
-    camera.fieldOfView = 35;
-    // The cue sways through the very place where this camera stands.
-    constexpr int kStickLayer = 21;
-    built.table.cueStick->object().layer = kStickLayer;
-    camera.layers = LayerMask::all().without({kStickLayer});
-    camera.setEnabled(false);
-    auto& closeUp = eye.add<SpinCamera>();
-    closeUp.Adjustment = {0, 0.1F, -2.6F};
-    closeUp.WhiteBall = built.table.cueBall->object();
-
+    SpinCamera& closeUp = *built.table.spinCamera;
     closeUp.CueHelp = addGhost(scene, "Contact marker", kMarker);
     closeUp.CueHelp->setLocalScale(0.15F);
     auto& marker = closeUp.CueHelp->add<FollowWhiteBall>();

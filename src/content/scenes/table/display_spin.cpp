@@ -2,8 +2,10 @@
 #include "content/scenes/table/display_kit.hpp"
 #include "content/scenes/table/table_kit.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/ui.hpp"
 #include "table/cue_ball.hpp"
+#include "table/spin_camera.hpp"
 #include "table/spin_control.hpp"
 
 namespace snooker::display {
@@ -15,6 +17,11 @@ constexpr Vec2 kPanelSize{372, 528};
 constexpr float kFaceSize = 200;
 constexpr float kDotSize = 30;
 constexpr float kPadding = 24;
+constexpr float kFaceLift = 14;
+constexpr float kFaceTop = kFaceLift + kFaceSize / 2;
+/// Beside the face's upper right, clear of the panel's edge.
+constexpr float kCloseUpSize = 56;
+constexpr float kCloseUpX = kPanelSize.x / 2 - kPadding - kCloseUpSize / 2;
 
 constexpr Look kFaceLook{.fill = colors::White,
                          .fillEnd = Color::hex(0xB4B0A0),
@@ -27,7 +34,7 @@ void addFace(const Site& site, Object& panel) {
     constexpr Look kLine{.fill = {0, 0, 0, 0.13F}};
     constexpr float kGuideRing = 2 * kSpinTravel;
     Object& face =
-        shape(panel, "SpinIcon", kFaceLook, at::center({0, 14}, Vec2(kFaceSize))).object();
+        shape(panel, "SpinIcon", kFaceLook, at::center({0, kFaceLift}, Vec2(kFaceSize))).object();
     shape(face, "Across", kLine, at::size(kFaceSize - 24, 1.5F));
     shape(face, "Upright", kLine, at::size(1.5F, kFaceSize - 24));
     shape(face, "Ring", Look{.fill = colors::Clear, .radius = kRound}.bordered(kLine.fill, 1.5F),
@@ -109,10 +116,31 @@ void addSwitch(const Site& site, Object& panel) {
         bar, "Swerve", {HANDLER(cueBall, SwerveOn), HANDLER(gui, chooseSideControl, true)});
 }
 
+/// The close-up of the cue ball draws in the middle of the screen, framed, under the panel.
+void addCloseUpFrame(const Site& site) {
+    constexpr Look kFrame{
+        .fill = colors::Clear, .borderWidth = 2, .border = theme::Accent.withAlpha(0.35F)};
+    Object& frame = hidden(shape(*site.gui.UIPanel, "CloseUpFrame", kFrame, {}).object());
+    const Camera& camera = site.table.spinCamera->object().get<Camera>();
+    eachFrame(*site.gui.UIPanel, [&frame, &camera] {
+        frame.setActive(camera.isEnabled());
+        frame.get<Widget>().place({camera.viewport.min(), camera.viewport.max()});
+    });
+}
+
+/// Beside the face, the button that opens and closes the close-up.
+void addCloseUpButton(const Site& site, Object& panel) {
+    SpinCamera& closeUp = *site.table.spinCamera;
+    site.gui.SpinCam = closeUp;
+    iconButton(panel, icons::Search, HANDLER(closeUp, ToggleCam),
+               at::center({kCloseUpX, kFaceTop - kCloseUpSize / 2}, Vec2(kCloseUpSize)));
+}
+
 }  // namespace
 
 void addSpinPanel(const Site& site) {
     GUIManager& gui = site.gui;
+    addCloseUpFrame(site);
     // It only fades in: the spin control reads the dot's place on the screen.
     Object& panel = hidden(shape(*gui.UIPanel, "SpinPanel", theme::PopupLook,
                                  at::left({kSpinFaceX - kPanelSize.x / 2, -28}, kPanelSize))
@@ -126,6 +154,7 @@ void addSpinPanel(const Site& site) {
     dressSpinButton(site);
     addTouchPad(site);
     addHint(site, panel);
+    addCloseUpButton(site, panel);
 
     Object& buttons =
         row(panel, "Buttons", at::bottomBand(theme::kButtonHeight, Insets::all(kPadding)));

@@ -28,8 +28,10 @@ namespace {
 
 using namespace layout;
 
-/// A short drag turns the cue by 0.04 degrees a pixel, and a flick of 300 pixels by half a turn.
-constexpr float kAimGain = 0.36F;
+/// Chosen by play, for the damping of the cue's rules sets the rest: a drag of under 150 pixels
+/// turns the cue 0.022 degrees a pixel at any speed, a slow one of 300 pixels about 14 degrees in
+/// all, and a flick of 512 pixels, two fifths of the screen, in 0.2 s a half turn.
+constexpr float kAimGain = 0.2F;
 /// From the cue's pivot up to the centre of the ball.
 constexpr Vec3 kToBallCenter{0, kBallCenterHeight - _CueControl::kHeight, 0};
 constexpr Vec3 kToTip{0, 0.06F, 0.6F};
@@ -250,6 +252,7 @@ void addSpinControl(const TableParts& parts, const DisplayParts& display) {
     follower.toAim = parts.cuePivot->object();
     follower.guiCueHelp = display.spinDot;
     follower.multi = 0.28F / kSpinTravel;
+    parts.spinCamera->CueHelp = mark;
 }
 
 }  // namespace snooker::table

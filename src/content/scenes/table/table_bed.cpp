@@ -118,6 +118,34 @@ Object& addMarkers(Object& pockets, const PocketHole& hole, int number) {
     return marker;
 }
 
+/// A ball that gets past the surround, or over the walls, has left the table: it is caught by
+/// one of these, or at the last by the room's floor, and taken out of play.
+void addOffTable(Scene& scene) {
+    Object& off = scene.add("OffTable");
+    constexpr float kThickness = 20;
+    constexpr float kAround = kSurroundGap + kCushionDepth + kThickness / 2;
+    constexpr float kFoot = kPocketFloorHeight - 2;  // Under the net floor, clear of the nets.
+    constexpr float kHeight = kWallTop - kFoot;
+    constexpr float kMiddle = (kWallTop + kFoot) / 2;
+    constexpr Vec3 kOuter{2 * (kHalfLength + kAround + kThickness / 2), kHeight,
+                          2 * (kHalfWidth + kAround + kThickness / 2)};
+    for (const float side : {-1.0F, 1.0F}) {
+        const Vec3 end = atHeight(onBed(side * (kHalfLength + kAround), 0), kMiddle);
+        addTrigger<BoxCollider>(addMarked(off, "Bottom", end, tags::kBottom, kIgnoreCastsLayer),
+                                Vec3(kThickness, kHeight, kOuter.z));
+        const Vec3 flank = atHeight(onBed(0, side * (kHalfWidth + kAround)), kMiddle);
+        addTrigger<BoxCollider>(addMarked(off, "Bottom", flank, tags::kBottom, kIgnoreCastsLayer),
+                                Vec3(kOuter.x, kHeight, kThickness));
+    }
+    addTrigger<BoxCollider>(
+        addMarked(off, std::string(names::kOuterWall), atHeight(kCenter, kWallTop + kThickness / 2),
+                  {}, kIgnoreCastsLayer),
+        Vec3(kOuter.x, kThickness, kOuter.z));
+    constexpr float kRoomFloor = 200;
+    addMarked(off, "Floor", atHeight(kCenter, kFoot - 1), tags::kGround, kIgnoreCastsLayer)
+        .add<BoxCollider>(Vec3(kRoomFloor, 1, kRoomFloor));
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> addBed(Scene& scene, TableParts& parts) {
@@ -129,6 +157,7 @@ std::vector<Ref<Object>> addBed(Scene& scene, TableParts& parts) {
 
     Object& pockets = scene.add("Pockets");
     addNetFloor(pockets);
+    addOffTable(scene);
 
     std::vector<Ref<Object>> markers;
     for (const PocketHole& hole : kPockets) {

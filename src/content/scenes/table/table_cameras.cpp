@@ -8,6 +8,8 @@
 #include "table/camera_rigs.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball.hpp"
+#include "table/cue_stick.hpp"
+#include "table/spin_camera.hpp"
 
 namespace snooker::table {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 using namespace layout;
 
 /// Where two are on, the higher one is seen.
-enum Depth { kFoldDepth, kTopDepth, kFollowDepth };
+enum Depth { kFoldDepth, kTopDepth, kFollowDepth, kCloseUpDepth };
 
 /// Off centre, to leave room for the scoreboard and the power control; 16 pixels to a unit.
 constexpr Vec3 kOverheadTarget = onBed(0.75F, 2);
@@ -110,6 +112,22 @@ void addFollowView(Object& root, CameraController& controller) {
     }
 }
 
+/// Off at first. The cue sways through the very place where it stands, so it does not see the cue.
+void addCloseUp(Object& root, TableParts& parts) {
+    constexpr int kStickLayer = 21;
+    constexpr Vec3 kBehindBall{0, 0.1F, -2.6F};  ///< Along its own axes.
+    Camera& camera = addCamera(root, "SpinCamera", kCloseUpDepth);
+    camera.fieldOfView = 35;
+    camera.leastAspect = 0;
+    parts.cueStick->object().layer = kStickLayer;
+    camera.layers = LayerMask::all().without({kStickLayer, kOverheadLayer});
+    camera.setEnabled(false);
+    auto& closeUp = camera.object().add<SpinCamera>();
+    closeUp.Adjustment = kBehindBall;
+    closeUp.WhiteBall = parts.cueBall->object();
+    parts.spinCamera = closeUp;
+}
+
 }  // namespace
 
 void addCameras(Scene& scene, TableParts& parts) {
@@ -124,6 +142,7 @@ void addCameras(Scene& scene, TableParts& parts) {
     controller.TopView = top;
     controller.FoldView = parts.mainCamera = addFoldView(root, parts);
     addFollowView(root, controller);
+    addCloseUp(root, parts);
     parts.topCamera = parts.cueBall->camtop = parts.cuePivot->Cam2d = top;
 }
 

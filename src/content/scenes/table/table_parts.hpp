@@ -22,6 +22,7 @@ class CueBall;
 class Gestures_Cue;
 class InputHandler;
 class RayCastReflection;
+class SpinCamera;
 
 /// The table, built before the display.
 struct TableParts {
@@ -42,6 +43,8 @@ struct TableParts {
 
     Ref<Camera> topCamera;
     Ref<Camera> mainCamera;  ///< Behind the cue; its CameraAnimation makes it the eye view.
+    /// The close-up of the cue ball that the spin panel opens; the spin control gives it its aim.
+    Ref<SpinCamera> spinCamera;
 
     Material cloth;
     std::vector<Texture> clothTextures;  ///< Table n at n - 1.
