@@ -58,6 +58,35 @@ TEST_F(Protocol, TheMainMenuSendsUnsentPointsOnceToTheSecondServer) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST(UnsentPoints, WaitForAMainMenuThatIsOnline) {
+    using enum Reachability;
+    const struct {
+        const char* what;
+        std::vector<Reachability> visits;  ///< The network at each opening of the main menu.
+        std::size_t sends;
+    } cases[] = {
+        {"online", {Mobile}, 1},
+        {"offline", {None}, 0},
+        {"offline twice, then on a local network", {None, None, LocalNetwork}, 1},
+        {"online, then offline and online again", {Mobile, None, Mobile}, 1},
+    };
+    for (const auto& [what, visits, sends] : cases) {
+        SCOPED_TRACE(what);
+        LeaderboardGame game{scenes::ProfileMenu};
+        const FakeServer second;
+        settings().set(setting::SecondaryAddress, second.address() + "/");
+        store().set(keys::ID, "An1");
+        store().set(keys::TotalPoints[1], 40);
+        for (const Reachability network : visits) {
+            engine::network().fixReachability(network);
+            game.load(scenes::MainMenu);
+            game.settle();
+        }
+        EXPECT_EQ(second.requests("uid=An1&uscore=40").size(), sends);
+        EXPECT_EQ(store().get(keys::SCORE[1]), sends == 1 ? 40 : 0) << "what counts as sent";
+    }
+}
+
 TEST(OnlineId, HasWholeCharactersAndThreeNumbersThatWrap) {
     constexpr Timestamp kEpoch = 8 * 3600;
     EXPECT_EQ(formatOnlineId("Ann", kEpoch + 1'700'000'000, 2.5F, 255), "An6553F1002625A0FF");
