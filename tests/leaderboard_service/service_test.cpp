@@ -117,6 +117,22 @@ TEST_F(ServiceTest, RefusesWhatIsMalformedUnsignedOrUnknown) {
     EXPECT_EQ(list("next.php?", {"name", "score", "level", "ubreak"}), "Ann 10 1 0");
 }
 
+TEST_F(ServiceTest, HoldsABreakUpToTheHighestAndRefusesOneAboveIt) {
+    send(registration("Ann", 10, "7", "a"));
+    const struct {
+        int sent;
+        int status;
+        int held;
+    } cases[] = {
+        {147, 200, 147}, {9999, 200, 9999}, {10000, 400, 9999},     {0, 200, 0},
+        {-1, 400, 0},    {155, 200, 155},   {2147483647, 400, 155},
+    };
+    for (const auto& [sent, status, held] : cases) {
+        EXPECT_EQ(get(fmt::format("breakupdate.php?uid=a&ubreak={}", sent)).status, status) << sent;
+        EXPECT_EQ(list("my_rank.php?uid=a", {"ubreak"}), std::to_string(held)) << sent;
+    }
+}
+
 TEST_F(ServiceTest, KeepsAnAwkwardNameAsItWasTyped) {
     const std::string name = "Zoë \"&+=%41');DROP TABLE players;--";
     send(registration(name, 1, "1", "&+id"));

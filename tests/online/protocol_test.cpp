@@ -58,6 +58,45 @@ TEST_F(Protocol, TheMainMenuSendsUnsentPointsOnceToTheSecondServer) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST(UnsentPoints, WaitForAMainMenuThatIsOnlineAndAServiceThatTakesThem) {
+    constexpr int kOk = 200;
+    constexpr int kRefused = 500;
+    struct Visit {
+        Reachability network;
+        int status = kOk;  ///< The second server's answer.
+    };
+    using enum Reachability;
+    const struct {
+        const char* what;
+        std::vector<Visit> visits;  ///< Each opening of the main menu.
+        std::size_t sends;
+        int sent;  ///< The points that count as sent at the end.
+    } cases[] = {
+        {"online", {{Mobile}}, 1, 40},
+        {"offline", {{None}}, 0, 0},
+        {"offline twice, then on a local network", {{None}, {None}, {LocalNetwork}}, 1, 40},
+        {"online, then offline and online again", {{Mobile}, {None}, {Mobile}}, 1, 40},
+        {"refused", {{Mobile, kRefused}}, 1, 0},
+        {"refused, then taken", {{Mobile, kRefused}, {Mobile}}, 2, 40},
+    };
+    for (const auto& [what, visits, sends, sent] : cases) {
+        SCOPED_TRACE(what);
+        LeaderboardGame game{scenes::ProfileMenu};
+        FakeServer second;
+        settings().set(setting::SecondaryAddress, second.address() + "/");
+        store().set(keys::ID, "An1");
+        store().set(keys::TotalPoints[1], 40);
+        for (const auto& [network, status] : visits) {
+            second.answer("scoreupdate.php", {.status = status});
+            engine::network().fixReachability(network);
+            game.load(scenes::MainMenu);
+            game.settle();
+        }
+        EXPECT_EQ(second.requests("uid=An1&uscore=40").size(), sends);
+        EXPECT_EQ(store().get(keys::SCORE[1]), sent);
+    }
+}
+
 TEST(OnlineId, HasWholeCharactersAndThreeNumbersThatWrap) {
     constexpr Timestamp kEpoch = 8 * 3600;
     EXPECT_EQ(formatOnlineId("Ann", kEpoch + 1'700'000'000, 2.5F, 255), "An6553F1002625A0FF");

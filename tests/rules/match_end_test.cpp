@@ -166,6 +166,28 @@ TEST_F(MatchEnd, AWonFinalPaysOnceAndReachesTheTrophyWithOrWithoutALevel) {
     }
 }
 
+TEST_F(MatchEnd, AFinalWonOrLostPaysThePointsOfItsTournament) {
+    const struct {
+        bool pro;
+        int opponentsLead;
+        int points;
+    } cases[] = {{false, 0, 500}, {false, kLosingLead, 500}, {true, kLosingLead, 1000}};
+    for (const auto& [pro, opponentsLead, points] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (pro ? "pro" : "ordinary") << ", lead " << opponentsLead);
+        enterTournament(pro, 4);
+        store().set(keys::CurrentLevel[1], 50);  // Far from a level-up.
+        store().zero(keys::TotalPoints[1], keys::TotalCoins[1]);
+        setTimeScale(1);  // The last case's popup stopped the clock.
+        table.load(scenes::GamePlay);
+        table.playFrame(opponentsLead);
+        table.pressWhenShown("OnContinueClick");
+        EXPECT_EQ(textOf("PointsText"), std::to_string(points));
+        EXPECT_EQ(store().get(keys::TotalPoints[1]), points);
+        EXPECT_EQ(Wallet().coins(), 1000);
+    }
+}
+
 TEST_F(MatchEnd, ALegendStartsFromItsScoresAndIsLostWithItsFirstLostFrame) {
     enterLegend(3);
     table.wait(1);
