@@ -14,7 +14,8 @@
 
 namespace snooker {
 
-/// The uploads with which the leaderboard screen catches up.
+/// The uploads with which the leaderboard screen catches up, through `leaderboard::startUpload`.
+/// The outcome of each is noted only while the entry that it named is still the active profile's.
 struct LeaderboardManager {
     /// Registers the active profile under a new online id, which is stored before the request goes.
     /// `Registered` becomes 1 once the service has taken it, and `INSERT_AGAIN` notes a failure.
@@ -36,6 +37,9 @@ namespace leaderboard {
 /// Runs an upload apart from every scene, so that its outcome is noted however soon the player
 /// leaves the screen that started it.
 void startUpload(Routine upload);
+/// Whether a registration of the present online id still awaits its reply. Another one meanwhile
+/// could put the player on the board twice, under two ids.
+[[nodiscard]] bool isRegistering();
 
 /// At a match's end: sends the points. After a failure the profile counts as not registered.
 Routine uploadMatchScore();
