@@ -1,10 +1,9 @@
-// All that the game tells the leaderboard. The caller starts the routines: through `startUpload`,
+// All that the game tells the leaderboard. The caller starts the routines through `startUpload`,
 // whose uploads outlive every scene, as in
-// `leaderboard::startUpload(leaderboard::uploadMatchScore())`, or on a component of its own, which
-// cuts them short when it goes (the leaderboard screen does). Points count as sent once the service
-// has taken them. What fails stays in the store as unsent points, a clear flag, an unregistered
-// profile or a pending deletion, for the main menu or the leaderboard screen to send again when it
-// next opens; nothing is sent again at once.
+// `leaderboard::startUpload(leaderboard::uploadMatchScore())`. Points count as sent once the
+// service has taken them. What fails stays in the store as unsent points, a clear flag, an
+// unregistered profile or a pending deletion, for the main menu or the leaderboard screen to send
+// again when it next opens; nothing is sent again at once.
 #pragma once
 
 #include "engine/platform/web.hpp"
