@@ -68,6 +68,19 @@ TEST_F(LateReply, ASuccessAfterTheTableIsLeftCountsThePointsAsSent) {
     EXPECT_FALSE(leaderboard::hasUnsentScore());
 }
 
+TEST_F(LateReply, AFailureForAProfileLeftMeanwhileLeavesTheNextOneRegistered) {
+    store().set(keys::ProfileName[1], "Bob");
+    store().set(keys::ID[2], "Bob2");
+    server.answer("scoreupdate", {.status = 503});
+    winAndLeave();
+    game.walk({"OnProfileClick", "OnSelectProfile2Click"});
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    server.release();
+    game.settle();
+    EXPECT_TRUE(isOn(keys::Registered)) << "Bob's entry is sound: registering again would part it";
+    EXPECT_EQ(store().get(keys::SCORE[1]), 95) << "Ann's points wait for her next chance";
+}
+
 TEST_F(LateReply, ADeletionStaysPendingUntilTheServiceConfirmsIt) {
     store().set(keys::ProfileName[1], "Bob");
     store().set(keys::ID[2], "Bob2");

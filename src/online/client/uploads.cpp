@@ -42,22 +42,23 @@ UploadCarrier& carrier() {
     return *made;
 }
 
+/// Whether the entry named `id` is still the active profile's. A reply for another one says nothing
+/// of the flags, which the profiles share.
+bool isOwnEntry(const std::string& id) {
+    return ownId() == id;
+}
+
 /// Sends the active profile's points to `url`, made for them, and notes them as sent once the
 /// service has taken them. A failure leaves them for the next chance to send them.
 Routine sendPoints(std::string (*url)(std::string_view id, int points),
                    std::optional<IntKey> succeeded = {}) {
     const int profile = activeProfile();
     const int points = store().get(keys::TotalPoints[profile]);
-    const WebRequest request = web().get(url(ownId(), points));
+    const std::string id = ownId();
+    const WebRequest request = web().get(url(id, points));
     co_await request.finished();
     if (request.succeeded()) store().set(keys::SCORE[profile], points);
-    if (succeeded) store().set(*succeeded, request.succeeded());
-}
-
-/// Whether the entry named `id` is still the active profile's. A reply for another one says nothing
-/// of the flags, which the profiles share.
-bool isOwnEntry(const std::string& id) {
-    return ownId() == id;
+    if (succeeded && isOwnEntry(id)) store().set(*succeeded, request.succeeded());
 }
 
 /// Sets `flag` to whether the request succeeds. Until the outcome is known it is clear, so that an
