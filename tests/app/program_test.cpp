@@ -24,13 +24,15 @@ protected:
         std::string output;
     };
 
-    /// Runs a shell script in the test's folder, in which `$game` starts the game.
+    /// Runs a shell script in the test's folder, in which `$game` starts the game and `$drive` the
+    /// driver.
     Outcome run(const std::string& script) {
         std::ofstream(folder.path() + "/script") << script;
+        const fs::path programs = fs::canonical("/proc/self/exe").parent_path();
         const std::string command = fmt::format(
             "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-            "game='{}' XDG_DATA_HOME=\"$PWD\" bash script 2>&1",
-            folder.path(), (fs::canonical("/proc/self/exe").parent_path() / "snooker").string());
+            "game='{}' drive='{}' XDG_DATA_HOME=\"$PWD\" bash script 2>&1",
+            folder.path(), (programs / "snooker").string(), (programs / "snooker-drive").string());
         FILE* pipe = popen(command.c_str(), "r");
         std::string output;
         for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
@@ -145,6 +147,25 @@ TEST_F(Program, QuittingWithWhatCannotBeSavedTriesOnceMoreAndSaysSo) {
                           "program is using the save file): its latest progress is lost"));
     otherProgram.run("ROLLBACK");
     EXPECT_EQ(Store(data).get(keys::IsFirstTime), 0) << "the first run's defaults are lost";
+}
+
+TEST_F(Program, TheDriverSaysWhatItCouldNotSaveAtTheEndOfItsInput) {
+    const std::string data = folder.path() + "/data";
+    { const Store empty(data); }
+    engine::Database otherProgram(data + "/store.db");
+    otherProgram.run("BEGIN IMMEDIATE");
+    const std::string script =
+        "printf 'set probe 7\\nwait 1\\n' | $drive --data-dir data >/dev/null; echo exit $?";
+
+    Outcome outcome = run(script);
+    EXPECT_THAT(outcome.output, HasSubstr("exit 1"));
+    EXPECT_THAT(outcome.output,
+                HasSubstr("snooker-drive: the game could not be saved before quitting (another "
+                          "program is using the save file): its latest progress is lost"));
+    otherProgram.run("ROLLBACK");
+    outcome = run(script);
+    EXPECT_EQ(outcome.output, "exit 0\n");
+    EXPECT_EQ(Store(data).value("probe"), StoredValue(7));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "support/head_start.hpp"
 #include "support/scripted_player.hpp"
 
+#include <array>
+
 namespace snooker::test {
 namespace {
 
@@ -66,6 +68,19 @@ TEST_F(LateReply, ASuccessAfterTheTableIsLeftCountsThePointsAsSent) {
     EXPECT_FALSE(leaderboard::hasUnsentScore());
 }
 
+TEST_F(LateReply, AFailureForAProfileLeftMeanwhileLeavesTheNextOneRegistered) {
+    store().set(keys::ProfileName[1], "Bob");
+    store().set(keys::ID[2], "Bob2");
+    server.answer("scoreupdate", {.status = 503});
+    winAndLeave();
+    game.walk({"OnProfileClick", "OnSelectProfile2Click"});
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    server.release();
+    game.settle();
+    EXPECT_TRUE(isOn(keys::Registered)) << "Bob's entry is sound: registering again would part it";
+    EXPECT_EQ(store().get(keys::SCORE[1]), 95) << "Ann's points wait for her next chance";
+}
+
 TEST_F(LateReply, ADeletionStaysPendingUntilTheServiceConfirmsIt) {
     store().set(keys::ProfileName[1], "Bob");
     store().set(keys::ID[2], "Bob2");
@@ -81,6 +96,108 @@ TEST_F(LateReply, ADeletionStaysPendingUntilTheServiceConfirmsIt) {
     server.answer("deleteplayer", {});
     game.openLeaderboard();  // Which sends the pending deletion again.
     EXPECT_THAT(server.requests("deleteplayer.php?uid=Bob2"), SizeIs(2));
+}
+
+/// Ann, not registered, with 10 points and her level unsent, at the leaderboard screen.
+struct LateScreenReply : LateReply {
+    static constexpr std::array kUploads = {"addscore", "/leaderboard/snooker/scoreupdate",
+                                            "levelupdate"};
+    /// Once the screen has started its uploads.
+    static constexpr double kUploadsSentSeconds = 1.5;
+
+    LateScreenReply() {
+        store().set(keys::ID, "");
+        store().zero(keys::Registered, keys::LevelUpdated);
+        store().set(keys::TotalPoints[1], 105);
+    }
+
+    /// Opens the screen from the profile menu and goes back there while every reply is held, once
+    /// the screen has sent its registration and uploads.
+    void visitAndLeave() {
+        server.hold("");
+        game.pressWhenShown("OnLeaderboardClick");
+        ASSERT_TRUE(game.reaches(scenes::LeaderBoard));
+        game.wait(kUploadsSentSeconds);
+        game.pressWhenShown("onBackClick");
+        ASSERT_TRUE(game.waitUntil([&] { return !game.isLoaded(scenes::LeaderBoard); }));
+        ASSERT_TRUE(game.reaches(scenes::ProfileMenu));
+        game.hurry(5);
+    }
+
+    void answerLate() {
+        server.release();
+        game.settle();
+    }
+
+    [[nodiscard]] std::vector<std::size_t> uploadsSoFar() const {
+        std::vector<std::size_t> counts;
+        for (const char* upload : kUploads) counts.push_back(server.requests(upload).size());
+        return counts;
+    }
+
+    /// How many of each upload the next visit sends, with every reply a success.
+    std::vector<std::size_t> nextVisitSends() {
+        for (const char* upload : kUploads) server.answer(upload, {});
+        const std::vector<std::size_t> before = uploadsSoFar();
+        game.pressWhenShown("OnLeaderboardClick");
+        EXPECT_TRUE(game.reaches(scenes::LeaderBoard));
+        game.wait(kUploadsSentSeconds);
+        game.settle();
+        std::vector<std::size_t> sent = uploadsSoFar();
+        std::ranges::transform(sent, before, sent.begin(), std::minus{});
+        return sent;
+    }
+
+    /// The online id that the screen's first registration sent.
+    [[nodiscard]] std::string registeredId() const {
+        const std::string request = server.requests("addscore").at(0);
+        return request.substr(request.find("uid=") + std::string_view("uid=").size());
+    }
+};
+
+TEST_F(LateScreenReply, ASuccessAfterTheScreenIsLeftRegistersOnceAndCountsAsSent) {
+    visitAndLeave();
+    visitAndLeave();  // Back while the first registration still awaits its reply.
+    answerLate();
+    EXPECT_TRUE(isOn(keys::Registered)) << "the service has taken the registration";
+    EXPECT_EQ(store().get(keys::INSERT_AGAIN), 0);
+    EXPECT_THAT(server.requests("addscore"), SizeIs(1)) << "a second id would be a second entry";
+    EXPECT_EQ(store().get(keys::ID), registeredId());
+    EXPECT_EQ(store().get(keys::ID[1]), registeredId());
+    EXPECT_EQ(store().get(keys::SCORE[1]), 105);
+    EXPECT_TRUE(isOn(keys::LevelUpdated));
+
+    EXPECT_THAT(nextVisitSends(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(LateScreenReply, AFailureAfterTheScreenIsLeftIsSentAgainAtTheNextVisit) {
+    for (const char* upload : kUploads) server.answer(upload, {.status = 503});
+    visitAndLeave();
+    answerLate();
+    EXPECT_FALSE(isOn(keys::Registered));
+    EXPECT_EQ(store().get(keys::INSERT_AGAIN), 1);
+    EXPECT_EQ(store().get(keys::SCORE[1]), 95);
+    EXPECT_FALSE(isOn(keys::LevelUpdated));
+
+    EXPECT_THAT(nextVisitSends(), ElementsAre(1, 1, 1));
+    EXPECT_TRUE(isOn(keys::Registered));
+    EXPECT_NE(store().get(keys::ID), registeredId()) << "each registration has a new id";
+    EXPECT_EQ(store().get(keys::SCORE[1]), 105);
+    EXPECT_TRUE(isOn(keys::LevelUpdated));
+}
+
+TEST_F(LateScreenReply, ASuccessForAProfileLeftMeanwhileLeavesTheNextOneToRegister) {
+    store().set(keys::ProfileName[1], "Bob");
+    visitAndLeave();
+    game.pressWhenShown("OnSelectProfile2Click");
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    answerLate();
+    EXPECT_FALSE(isOn(keys::Registered)) << "Bob has not registered yet";
+    EXPECT_FALSE(isOn(keys::LevelUpdated)) << "nor sent his level";
+    EXPECT_EQ(store().get(keys::ID[1]), registeredId()) << "Ann has, when she comes back";
+
+    EXPECT_THAT(nextVisitSends(), ElementsAre(1, 0, 1));
+    EXPECT_THAT(server.requests("addscore").back(), HasSubstr("uname=Bob"));
 }
 
 }  // namespace

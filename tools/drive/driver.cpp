@@ -3,6 +3,7 @@
 #include "engine/runtime/display.hpp"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace snooker {
@@ -41,11 +42,20 @@ void Driver::start() {
     };
 }
 
-void Driver::quit() {
-    if (game_) game_->engine().quit();
+void Driver::close() {
+    const std::string failure = quit();
+    if (failure.empty()) return;
+    throw std::runtime_error(fmt::format(
+        "the game could not be saved before quitting ({}): its latest progress is lost", failure));
+}
+
+std::string Driver::quit() {
+    std::string failure;
+    if (game_ && !game_->engine().quit()) failure = store().saveFailure();
     display_.reset();
     game_.reset();
     isOpen_ = false;
+    return failure;
 }
 
 void Driver::restart(std::int64_t secondsLater) {

@@ -36,6 +36,8 @@ public:
     /// Quits the game as closing its window does.
     ~Driver();
 
+    /// Quits as closing the window does, and throws if what has changed could not be saved.
+    void close();
     /// Quits, and starts again on the same data folder with the calendar that much further ahead.
     void restart(std::int64_t secondsLater = 0);
     /// Sets the calendar ahead, or back, under the running game.
@@ -85,7 +87,8 @@ public:
 
 private:
     void start();
-    void quit();
+    /// Why what had changed could not be saved; empty if all is saved.
+    std::string quit();
     [[nodiscard]] std::optional<ShownWidget> findButton(std::string_view handler,
                                                         const Handler::Argument& argument);
 

@@ -11,6 +11,7 @@ void drive(Options options) {
     for (std::string line; std::getline(std::cin, line);) {
         std::cout << runCommand(driver, line) << std::endl;
     }
+    driver.close();
 }
 
 }  // namespace

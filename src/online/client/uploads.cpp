@@ -26,11 +26,14 @@ std::string ownId() {
 }
 
 /// Holds the uploads, on an object that no scene load removes.
-struct UploadCarrier : Component {};
+struct UploadCarrier : Component {
+    /// The latest registration, and the online id that it sent.
+    std::optional<std::pair<std::string, WebRequest>> registration;
+};
 
-Component& carrier() {
+UploadCarrier& carrier() {
     if (Object* found = findObject(kCarrier)) return found->get<UploadCarrier>();
-    Component* made = nullptr;
+    UploadCarrier* made = nullptr;
     world().build(kCarrier, [&made](Scene& scene) {
         Object& object = scene.add(std::string(kCarrier));
         object.keepAcrossLoads();
@@ -39,25 +42,33 @@ Component& carrier() {
     return *made;
 }
 
+/// Whether the entry named `id` is still the active profile's. A reply for another one says nothing
+/// of the flags, which the profiles share.
+bool isOwnEntry(const std::string& id) {
+    return ownId() == id;
+}
+
 /// Sends the active profile's points to `url`, made for them, and notes them as sent once the
 /// service has taken them. A failure leaves them for the next chance to send them.
 Routine sendPoints(std::string (*url)(std::string_view id, int points),
                    std::optional<IntKey> succeeded = {}) {
     const int profile = activeProfile();
     const int points = store().get(keys::TotalPoints[profile]);
-    const WebRequest request = web().get(url(ownId(), points));
+    const std::string id = ownId();
+    const WebRequest request = web().get(url(id, points));
     co_await request.finished();
     if (request.succeeded()) store().set(keys::SCORE[profile], points);
-    if (succeeded) store().set(*succeeded, request.succeeded());
+    if (succeeded && isOwnEntry(id)) store().set(*succeeded, request.succeeded());
 }
 
 /// Sets `flag` to whether the request succeeds. Until the outcome is known it is clear, so that an
 /// upload that is cut short by quitting is sent again.
 Routine noteOutcome(std::string url, IntKey flag) {
+    const std::string id = ownId();
     store().zero(flag);
     const WebRequest request = web().get(url);
     co_await request.finished();
-    store().set(flag, request.succeeded());
+    if (isOwnEntry(id)) store().set(flag, request.succeeded());
 }
 
 Wait answeredOrOverdue(const Ping& ping) {
@@ -68,8 +79,11 @@ Wait answeredOrOverdue(const Ping& ping) {
 }  // namespace
 
 Routine LeaderboardManager::PostScores(std::string name, int score, std::string country) {
-    const WebRequest request = leaderboard::sendRegistration(name, score, country, GetUniqueID());
+    const std::string id = GetUniqueID();
+    const WebRequest request = leaderboard::sendRegistration(name, score, country, id);
+    carrier().registration.emplace(id, request);
     co_await request.finished();
+    if (!isOwnEntry(id)) co_return;
     store().set(keys::INSERT_AGAIN, !request.succeeded());
     if (request.succeeded()) store().set(keys::Registered, 1);
 }
@@ -96,6 +110,11 @@ namespace leaderboard {
 
 void startUpload(Routine upload) {
     carrier().startRoutine(std::move(upload));
+}
+
+bool isRegistering() {
+    const auto& latest = carrier().registration;
+    return latest && latest->first == ownId() && !latest->second.isDone();
 }
 
 Routine uploadMatchScore() {

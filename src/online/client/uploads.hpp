@@ -1,10 +1,9 @@
-// All that the game tells the leaderboard. The caller starts the routines: through `startUpload`,
+// All that the game tells the leaderboard. The caller starts the routines through `startUpload`,
 // whose uploads outlive every scene, as in
-// `leaderboard::startUpload(leaderboard::uploadMatchScore())`, or on a component of its own, which
-// cuts them short when it goes (the leaderboard screen does). Points count as sent once the service
-// has taken them. What fails stays in the store as unsent points, a clear flag, an unregistered
-// profile or a pending deletion, for the main menu or the leaderboard screen to send again when it
-// next opens; nothing is sent again at once.
+// `leaderboard::startUpload(leaderboard::uploadMatchScore())`. Points count as sent once the
+// service has taken them. What fails stays in the store as unsent points, a clear flag, an
+// unregistered profile or a pending deletion, for the main menu or the leaderboard screen to send
+// again when it next opens; nothing is sent again at once.
 #pragma once
 
 #include "engine/platform/web.hpp"
@@ -14,7 +13,8 @@
 
 namespace snooker {
 
-/// The uploads with which the leaderboard screen catches up.
+/// The uploads with which the leaderboard screen catches up, through `leaderboard::startUpload`.
+/// The outcome of each is noted only while the entry that it named is still the active profile's.
 struct LeaderboardManager {
     /// Registers the active profile under a new online id, which is stored before the request goes.
     /// `Registered` becomes 1 once the service has taken it, and `INSERT_AGAIN` notes a failure.
@@ -36,6 +36,9 @@ namespace leaderboard {
 /// Runs an upload apart from every scene, so that its outcome is noted however soon the player
 /// leaves the screen that started it.
 void startUpload(Routine upload);
+/// Whether a registration of the present online id still awaits its reply. Another one meanwhile
+/// could put the player on the board twice, under two ids.
+[[nodiscard]] bool isRegistering();
 
 /// At a match's end: sends the points. After a failure the profile counts as not registered.
 Routine uploadMatchScore();

@@ -26,8 +26,8 @@ void ScoreManager::onCreate() {
     noInternet->setActive(!online);
     if (!online) return;
 
-    if (!isOn(keys::Registered)) {
-        startRoutine(LeaderboardManager::PostScores(
+    if (!isOn(keys::Registered) && !leaderboard::isRegistering()) {
+        leaderboard::startUpload(LeaderboardManager::PostScores(
             store().get(keys::ProfileName), store().get(keys::TotalPoints[profile]),
             std::to_string(store().get(keys::CurrentCountry))));
     }
@@ -52,12 +52,12 @@ Routine ScoreManager::WaitForLoadData() {
 
 void ScoreManager::sendMissingUploads() {
     if (leaderboard::hasUnsentScore()) {
-        startRoutine(LeaderboardManager::updateScore());
+        leaderboard::startUpload(LeaderboardManager::updateScore());
         ScoreUpdatePopup->setActive(true);
         after(kNoticeSeconds, [this] { ScoreUpdatePopup->setActive(false); });
     }
-    if (!isOn(keys::LevelUpdated)) startRoutine(LeaderboardManager::updateLevel());
-    if (!isOn(keys::BreakUpdated)) startRoutine(LeaderboardManager::updateBreak());
+    if (!isOn(keys::LevelUpdated)) leaderboard::startUpload(LeaderboardManager::updateLevel());
+    if (!isOn(keys::BreakUpdated)) leaderboard::startUpload(LeaderboardManager::updateBreak());
 }
 
 void ScoreManager::onIndividual() {

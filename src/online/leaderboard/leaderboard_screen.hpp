@@ -1,5 +1,5 @@
 // The leaderboard overlay: four lists on four tabs. As it opens, it also sends whatever earlier
-// screens could not.
+// screens could not, in uploads that outlive it.
 #pragma once
 
 #include "engine/ui/control.hpp"
