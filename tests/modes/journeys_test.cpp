@@ -55,6 +55,7 @@ TEST(Journey, ASingleMatchTakesItsFeeAndPaysItsReward) {
         playFrame(game);
         game.walk({"OnContinueClick", "OnQuitPress"});
         ASSERT_TRUE(game.reaches(scenes::MainMenu));
+        game.passLanding();
         EXPECT_EQ(Wallet().coins(), coins) << mode;
         EXPECT_TRUE(game.shows(std::to_string(coins)));
         EXPECT_EQ(store().get(keys::TotalPoints[1]), 30);

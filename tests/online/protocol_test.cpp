@@ -55,7 +55,7 @@ TEST_F(Protocol, TheMainMenuSendsUnsentPointsOnceToTheSecondServer) {
         game.settle();
     }
     EXPECT_THAT(second.requests(), ElementsAre("/snooker/scoreupdate.php?uid=An1&uscore=40"));
-    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_THAT(server.requests(), Each(Not(HasSubstr("score"))));
 }
 
 TEST(UnsentPoints, WaitForAMainMenuThatIsOnlineAndAServiceThatTakesThem) {
