@@ -20,6 +20,20 @@ TEST(MainMenu, ShowsTheProfilesStanding) {
     EXPECT_EQ(game.object("Flag").get<Image>().texture, flagOf(MenuGame::kCountry));
 }
 
+TEST(MainMenu, ShowsTheCoinsThatArePaidWhileItIsOpen) {
+    MenuGame game(scenes::MainMenu);
+    settings().set("ads.videoAccount", "unit");
+    game.pressWhenShown("OnFreeCoinsClick");
+    game.wait(5.1);  // The whole video.
+    EXPECT_TRUE(game.shows("Congratulations"));
+    EXPECT_EQ(game.object("CoinsBar").get<Slider>().value(), 500);
+    EXPECT_TRUE(game.shows("500"));
+
+    Wallet().earn(100);  // Whatever pays, the menu shows it.
+    game.frames();
+    EXPECT_TRUE(game.shows("600"));
+}
+
 TEST(MainMenu, AndTheProfilesShowOneInterstitialAfterAMatchWasQuit) {
     for (const auto scene : {scenes::MainMenu, scenes::ProfileMenu}) {
         MenuGame game(scene);
