@@ -2,7 +2,6 @@
 #include "drive/driver.hpp"
 #include "engine/core/world.hpp"
 #include "engine/runtime/display.hpp"
-#include "frontend/landing_panel.hpp"
 #include "shared/keys.hpp"
 #include "shared/scenes.hpp"
 
@@ -34,7 +33,6 @@ void openOverlay(benchmark::State& state, std::string_view scene) {
         state.PauseTiming();
         game.emplace(optionsFor(scenes::MenuRoom));
         store().set(keys::IsFirstProfile, 1);
-        LoadMain::HasShown = true;
         store().set(keys::CurrentProfile, 1);
         store().set(keys::CurrentCountry, 1);
         game->wait(1);
@@ -75,7 +73,6 @@ BENCHMARK(idleWidgets)->Unit(benchmark::kMicrosecond);
 /// The widgets of a scene alone. Reading the picture back waits for a batch of draws.
 void drawWidgets(benchmark::State& state, std::string_view scene) {
     Driver game(optionsFor(scene));
-    LoadMain::HasShown = true;
     game.wait(3);
     const Window window({.size = screen().pixels(), .offscreen = true});
     const Renderer renderer;

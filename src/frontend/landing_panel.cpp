@@ -22,12 +22,6 @@ int countryOf(const Row& row) {
 
 }  // namespace
 
-void LoadMain::onCreate() {
-    MainMenu->setActive(HasShown);
-    object().setActive(!HasShown);
-    HasShown = true;
-}
-
 void LoadMain::onStart() {
     if (!isOnline()) return NoInternet->setActive(true);
     startRoutine(showBestPlayer());

@@ -1,5 +1,5 @@
 // The landing panel: the leaderboard's best player and best country, over the main menu until a
-// tap.
+// tap. It stands at every opening of the menu, with the leaderboard as it is then.
 #pragma once
 
 #include "engine/audio/clip.hpp"
@@ -12,9 +12,6 @@ namespace snooker {
 
 class LoadMain : public Component {
 public:
-    /// The panel shows once a launch.
-    static inline RunStatic<bool> HasShown{false};
-
     Ref<Object> MainMenu;
     Ref<Text> FirstRankPlayerName;
     Ref<Text> FirstRankPlayerScore;
@@ -25,7 +22,6 @@ public:
     Ref<Object> FaceBookbutton;  ///< Has an Animator with the clip "FbButtonAnimated".
     Clip BtnClick;
 
-    void onCreate() override;
     void onStart() override;
 
 private:

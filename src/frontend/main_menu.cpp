@@ -38,7 +38,7 @@ void MainMenuUIController::onStart() {
 void MainMenuUIController::onFrame() {
     timer -= 2 * deltaTime();
     // Videos and legend days pay while the menu is open.
-    Coins->setValue(static_cast<float>(Wallet(profile).coins()));
+    showCoins();
 }
 
 void MainMenuUIController::showProfile() {
@@ -50,10 +50,14 @@ void MainMenuUIController::showProfile() {
     Level->setValue(points - kPointsPerLevel * (static_cast<float>(level) - 1));
     LevelCount->text = fmt::format("LEVEL {}", level);
 
+    showCoins();
+    Flagpriviewimage->texture = flagOf(store().get(keys::CurrentCountry));
+}
+
+void MainMenuUIController::showCoins() {
     const int coins = Wallet(profile).coins();
     Coins->setValue(static_cast<float>(coins));
     CoinsCount->text = std::to_string(coins);
-    Flagpriviewimage->texture = flagOf(store().get(keys::CurrentCountry));
 }
 
 void MainMenuUIController::ShowAd() {

@@ -64,6 +64,8 @@ public:
 private:
     void onFrame() override;
     void showProfile();
+    /// The number and the bar.
+    void showCoins();
     void showPopup(std::string_view message, bool isOffer);
     void ShowAd();
 

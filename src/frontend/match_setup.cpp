@@ -8,7 +8,7 @@
 namespace snooker {
 
 void storeMatchMode(const MatchMode& mode) {
-    store().set(keys::AUTOBREAK, static_cast<int>(mode.breaker));
+    if (mode.breaker) store().set(keys::AUTOBREAK, static_cast<int>(*mode.breaker));
     store().set(keys::Hotseat, mode.hotseat);
     store().set(keys::IsTournament, mode.tournament);
     store().set(keys::ProTournament, mode.pro);
@@ -28,11 +28,15 @@ void storePracticeMode() {
     store().set(keys::Practice, 1);
 }
 
-void storeDefaultMatchOptions(int reds, bool aimAssist) {
+void storeDefaultMatchOptions(int reds) {
     store().set(keys::CURRENT_FRAME, 1);
     store().set(keys::REDCOUNT, reds);
-    store().set(keys::CURRENT_AIM_ASSIST_TYPE, aimAssist);
     store().zero(keys::CURRENT_CLOTH_TYPE, keys::CuePowerUp);
+}
+
+void storeDefaultMatchOptions(int reds, bool aimAssist) {
+    storeDefaultMatchOptions(reds);
+    store().set(keys::CURRENT_AIM_ASSIST_TYPE, aimAssist);
 }
 
 void drawOpponentName() {

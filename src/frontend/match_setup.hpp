@@ -3,6 +3,8 @@
 
 #include "shared/game.hpp"
 
+#include <optional>
+
 namespace snooker {
 
 inline constexpr int kMatchFee = 50;
@@ -19,7 +21,7 @@ constexpr int cuePowerPrice(int power) {
 enum class Breaker { Player, InTurnWithComputer, InTurnWithSecondPlayer };
 
 struct MatchMode {
-    Breaker breaker = Breaker::Player;
+    std::optional<Breaker> breaker = Breaker::Player;  ///< None leaves the stored one.
     bool hotseat = false;
     bool tournament = false;
     bool pro = false;
@@ -32,6 +34,8 @@ void storeMatchMode(const MatchMode& mode);
 void storeStandardTable();
 void storePracticeMode();
 /// One frame on the smooth cloth with the plain cue.
+void storeDefaultMatchOptions(int reds);
+/// The same, with the aim assist on or off.
 void storeDefaultMatchOptions(int reds, bool aimAssist);
 /// Gives the computer a first name.
 void drawOpponentName();

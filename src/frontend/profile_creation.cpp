@@ -153,8 +153,13 @@ void ProfileMenuUIController::OnNextClick() {
 
 Routine ProfileMenuUIController::finishCreating() {
     co_await seconds(kFinishSeconds);
-    if (former_) switchMatchCounts(former_->profile, activeProfile());
+    if (former_) {
+        store().set(keys::Registered, former_->registered);  // So that the former keeps his.
+        switchProfileRecords(former_->profile, activeProfile());
+    }
     former_.reset();
+    // Whatever a deleted profile of this slot left, the new one has no entry yet.
+    store().zero(keys::Registered, keys::Registered[activeProfile()]);
     leaderboard::forgetEntry();
     store().set(keys::IsNextClicked[activeProfile()], 1);
     click();

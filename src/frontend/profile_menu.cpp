@@ -90,16 +90,14 @@ void ProfileMenuUIController::showStatistics() {
 void ProfileMenuUIController::select(int slot) {
     store().set(keys::CurrentCountry, store().get(keys::Country[slot]));
     store().set(keys::ProfileName, ProfileManager::Instance->GetProfile(slot).ProfileName);
-    const std::string id = store().get(keys::ID[slot + 1]);
     // The profiles share these, so what they say of another one does not hold for this one. Its
     // rank comes back at the next reading of the leaderboard.
     if (slot + 1 != activeProfile()) {
-        store().set(keys::Registered, !id.empty());
         store().zero(keys::MyRank);
-        switchMatchCounts(activeProfile(), slot + 1);
+        switchProfileRecords(activeProfile(), slot + 1);
     }
     store().set(keys::CurrentProfile, slot + 1);
-    store().set(keys::ID, id);
+    store().set(keys::ID, store().get(keys::ID[slot + 1]));
     SaveProfile();
     ChangeView(PROFILE_SELECT);
     leaveTo(scenes::MainMenu);
@@ -123,7 +121,7 @@ void ProfileMenuUIController::OnYesClick() {
     click();
     const int profile = _selectedIndex + 1;
     // Whichever profile was playing keeps its counts, to have them back when it is chosen again.
-    switchMatchCounts(activeProfile(), profile);
+    switchProfileRecords(activeProfile(), profile);
     store().set(keys::CurrentProfile, profile);
     store().set(keys::ID, store().get(keys::ID[profile]));
     leaderboard::startUpload(leaderboard::DeleteScore());

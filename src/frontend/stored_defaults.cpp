@@ -55,7 +55,8 @@ void resetProfile(int profile) {
     store().zero(PLAYER_FRAME, AI_FRAME, PLAYED_FRAME, HIGHSCORE, AIHIGHSCORE, BreakScore,
                  AIBreakScore, CurrentRound, PCurrentRound, NEWTOURNAMENT);
     store().zero(FunCueTextures[profile], CueTextures[profile], CueBallTextures[profile],
-                 isAchShown[profile], MatchesWon[profile], MatchesLost[profile]);
+                 isAchShown[profile], MatchesWon[profile], MatchesLost[profile],
+                 Registered[profile]);
     clearItems(IsCueUnlocked, profile, kPaidCueLevels);
     clearItems(FunCueUnlockTex, profile, kFunCueCount);
     clearItems(CueUnlockTex, profile, kFlagItems);
@@ -63,10 +64,13 @@ void resetProfile(int profile) {
     clearItems(Ach, profile, kAchievementCount);
 }
 
-void switchMatchCounts(int from, int to) {
-    for (const engine::KeyAndList<int>& count : {MatchesWon, MatchesLost}) {
-        if (from > 0) store().set(count[from], store().get(count));
-        store().set(count, store().get(count[to]));
+void switchProfileRecords(int from, int to) {
+    // A profile made before its registration was kept apart has a leaderboard entry if it has an
+    // id.
+    if (!store().has(Registered[to])) store().set(Registered[to], !store().get(ID[to]).empty());
+    for (const engine::KeyAndList<int>& record : {MatchesWon, MatchesLost, Registered}) {
+        if (from > 0) store().set(record[from], store().get(record));
+        store().set(record, store().get(record[to]));
     }
 }
 

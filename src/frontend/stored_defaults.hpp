@@ -8,8 +8,8 @@ void writeFirstRunDefaults();
 void clearLaunchFlags();
 /// Takes a profile back to a beginner's coins and items, and ends its match and tournaments.
 void resetProfile(int profile);
-/// Puts the match counts of the profile `from` (if any) under its number, and those of `to` where
-/// the table counts.
-void switchMatchCounts(int from, int to);
+/// Puts the match counts and the registration of the profile `from` (if any) under its number, and
+/// those of `to` where the table and the leaderboard find them.
+void switchProfileRecords(int from, int to);
 
 }  // namespace snooker

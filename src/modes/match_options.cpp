@@ -17,7 +17,8 @@ void markChosen(const LabelGroup& group, int chosen) {
 }
 
 void MatchOptions::onCreate() {
-    storeDefaultMatchOptions(kFullRack, false);
+    // Only the screens of matches against the computer say whether the aim assist is on.
+    storeDefaultMatchOptions(kFullRack);
     markChosen(BallCount, 2);
     for (const LabelGroup* group : {&Frames, &Clothe, &CueLevels}) markChosen(*group, 0);
 }
@@ -30,6 +31,7 @@ void MatchOptions::choose(const IntKey& key, int value, const LabelGroup& group,
 
 void PaidMatchOptions::onCreate() {
     MatchOptions::onCreate();
+    store().zero(keys::CURRENT_AIM_ASSIST_TYPE);
     profile = activeProfile();
     showLocks();
 }

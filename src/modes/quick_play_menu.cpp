@@ -22,7 +22,8 @@ void QuickPlayUIController::OnHotseatClick() {
 }
 
 void QuickPlayUIController::OnWifiClick() {
-    choose({});
+    // The Wi-Fi match says who breaks.
+    choose({.breaker = std::nullopt});
     switchTo(scenes::MPWifiMenu);
 }
 

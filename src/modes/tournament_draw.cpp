@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "shared/game.hpp"
 #include "shared/keys.hpp"
+#include "shared/tournament.hpp"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +79,7 @@ void rankOpponents(std::vector<int>& slots) {
                              [](int slot) { return store().get(slotScore()[slot]); });
 }
 
-/// Also names the next opponent in the store.
+/// Also names the next opponent in the store, and gives the computer his level.
 RoundDraw getAllData(const std::vector<int>& slots) {
     std::vector names{store().get(keys::ProfileName)};
     for (const int slot : std::span(slots).subspan(1)) {
@@ -86,7 +87,27 @@ RoundDraw getAllData(const std::vector<int>& slots) {
         names.push_back(entry.substr(0, entry.find('|')));
     }
     store().set(keys::AIName, names[1]);
+    store().set(keys::CurrentAI, store().get(slotPlayer()[slots[1]]));
     return {std::move(names), slots[1]};
+}
+
+/// Those still in a later round, the player first and then by their scores. The round is drawn at
+/// the first look, so that the bracket looks the same when it is opened again; who is out stays
+/// out.
+std::vector<int> stillIn(int round) {
+    std::vector<int> slots = allSlots();
+    rankOpponents(slots);
+    const auto out = slots.begin() + static_cast<std::ptrdiff_t>(slots.size() >> round);
+    if (store().get(drawnRound()) != round) {
+        std::for_each(out, slots.end(), knockOut);
+        drawScores({slots.begin(), out}, round);
+        store().set(drawnRound(), round);
+    }
+    slots.erase(out, slots.end());
+    // Equal scores keep the order of the slots, at every look.
+    std::sort(slots.begin() + 1, slots.end());
+    rankOpponents(slots);
+    return slots;
 }
 
 }  // namespace
@@ -104,30 +125,22 @@ RoundDraw insertData() {
     // Even when a first round was begun and left, as that may have been the other kind's.
     drawScores(allSlots(), 0);
     store().set(drawnRound(), 0);
-    store().set(keys::CurrentAI, store().get(slotPlayer()[1]));
     return getAllData(allSlots());
 }
 
 RoundDraw updateData(int round) {
-    std::vector<int> slots = allSlots();
-    rankOpponents(slots);
-    const auto out = slots.begin() + static_cast<std::ptrdiff_t>(slots.size() >> round);
-    // Once a round, so that the bracket looks the same when it is opened again; who is out stays
-    // out.
-    if (store().get(drawnRound()) != round) {
-        std::for_each(out, slots.end(), knockOut);
-        drawScores({slots.begin(), out}, round);
-        store().set(drawnRound(), round);
-    }
-    slots.erase(out, slots.end());
-    // Equal scores keep the order of the slots, at every look.
-    std::sort(slots.begin() + 1, slots.end());
-    rankOpponents(slots);
-    return getAllData(slots);
+    return getAllData(stillIn(round));
 }
 
 void knockOut(int slot) {
     store().zero(slotScore()[slot]);
+}
+
+void winRound() {
+    const int round = store().get(roundKey());
+    // The first round's opponent stands in the first slot after the player.
+    knockOut(round > 0 ? stillIn(round)[1] : 1);
+    store().add(roundKey(), 1);
 }
 
 }  // namespace snooker

@@ -22,7 +22,10 @@ RoundDraw insertData();
 /// still in; a later look shows the same.
 RoundDraw updateData(int round);
 
-/// Puts the player's opponent last in the ranking: if the tournament goes on, he was beaten.
+/// Puts a player last in the ranking, out of the later rounds.
 void knockOut(int slot);
+/// The player has beaten the opponent of the round under way: he is out, and the next round is
+/// due.
+void winRound();
 
 }  // namespace snooker

@@ -12,8 +12,7 @@ void TournamentMenu::onCreate() {
     static constexpr std::array kTitles{"ROUND 1", "ROUND 2", "QUARTER FINALS", "SEMI FINALS",
                                         "FINALS"};
     const int round = std::clamp(store().get(roundKey()), 0, kFinalRound);
-    const auto [names, opponentSlot] = round == 0 ? insertData() : updateData(round);
-    opponentSlot_ = opponentSlot;
+    const std::vector<std::string> names = (round == 0 ? insertData() : updateData(round)).names;
 
     const auto& labels = Players[static_cast<std::size_t>(round)];
     for (std::size_t i = 0; i < names.size(); ++i) labels.at(i)->text = names[i];
@@ -37,7 +36,6 @@ void TournamentMenu::OnPlayPress() {
         store().set(keys::NEWTOURNAMENT, 1);
         // A round is one frame, whatever a screen before stored.
         store().set(keys::CURRENT_FRAME, 1);
-        knockOut(opponentSlot_);
     });
 }
 

@@ -35,8 +35,6 @@ public:
 private:
     void showPanel(int panel);
     void showPage(int page);
-
-    int opponentSlot_ = 0;
 };
 
 }  // namespace snooker

@@ -3,6 +3,7 @@
 
 #include "engine/ui/text.hpp"
 #include "frontend/rate_reminder.hpp"
+#include "modes/tournament_draw.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_state.hpp"
 #include "shared/pages.hpp"
@@ -61,14 +62,14 @@ void GameDefination::OnNextClick() {
         endTournament();
         return;
     }
-    store().add(roundKey(), 1);
+    winRound();
     store().set(keys::FromTournament, 1);
     resumeInto(scenes::MenuRoom);
 }
 
 void GameDefination::OnPlayLaterClick() {
     store().set(keys::FromTournament, 0);
-    if (store().get(roundKey()) < kFinalRound) store().add(roundKey(), 1);
+    if (store().get(roundKey()) < kFinalRound) winRound();
     resumeInto(scenes::MenuRoom);
 }
 

@@ -181,7 +181,8 @@ inline constexpr Int DrawnRound{"DrawnRound"};  ///< The round for which the fie
 inline constexpr Int PDrawnRound{"PDrawnRound"};
 
 // The leaderboard.
-inline constexpr Flag Registered{"Registered"};
+/// Whether the active profile has a leaderboard entry; [profile] keeps another one's meanwhile.
+inline constexpr engine::KeyAndList<int> Registered{"Registered"};
 inline constexpr Flag INSERT_AGAIN{"INSERT_AGAIN"};
 inline constexpr Flag LevelUpdated{"LevelUpdated"};
 inline constexpr Flag BreakUpdated{"BreakUpdated"};

@@ -18,7 +18,7 @@ inline constexpr std::string_view MailboxDownload = "pages.mailboxDownload";
 }  // namespace pages
 
 /// What to tell the player when openPage fails.
-inline constexpr std::string_view kNoPageNotice = "This link has no address set.";
+inline constexpr std::string_view kNoPageNotice = "This page can't be opened just now.";
 
 /// Opens one of `pages` in the browser. False if it has no address.
 inline bool openPage(std::string_view page) {

@@ -134,6 +134,8 @@ void GamaPlayManager::Shuffle() {
         tutorialSpin();
         return;
     }
+    // The tutorial's cylinder turns only when it says so, or six empty pulls would win a level.
+    if (IsTutorial) return;
     issound = false;
     if (NowShoot && FreeSpinEnbleCount < 1) {
         animate(*freespin, "FreeSpinScal");
@@ -150,12 +152,13 @@ void GamaPlayManager::OnTriggerGun() {
         tutorialPull();
         return;
     }
+    if (IsTutorial) return;
     if (IsBulletInserted || shuffle || !NowShoot || hasFired || fireCount == 0) return;
 
     recoil(kRecoilDegrees);
     if (const int chamber = advanceCylinder(); bullTrue.at(chamber)) {
         fire(chamber);
-        showShot(!IsTutorial);
+        showShot(true);
         countBullets(-1);
     } else {
         miss();

@@ -14,9 +14,24 @@ TEST(MainMenu, ShowsTheProfilesStanding) {
     store().set(keys::TotalPoints[1], 250);
     store().set(keys::SCORE[1], 250);
     store().set(keys::CurrentLevel[1], 3);
+    game.passLanding();
     EXPECT_TRUE(game.shows("LEVEL 3") && game.shows("1240"));
     EXPECT_EQ(game.object("Level").get<Slider>().value(), 50);
     EXPECT_EQ(game.object("Flag").get<Image>().texture, flagOf(MenuGame::kCountry));
+}
+
+TEST(MainMenu, ShowsTheCoinsThatArePaidWhileItIsOpen) {
+    MenuGame game(scenes::MainMenu);
+    settings().set("ads.videoAccount", "unit");
+    game.pressWhenShown("OnFreeCoinsClick");
+    game.wait(5.1);  // The whole video.
+    EXPECT_TRUE(game.shows("Congratulations"));
+    EXPECT_EQ(game.object("CoinsBar").get<Slider>().value(), 500);
+    EXPECT_TRUE(game.shows("500"));
+
+    Wallet().earn(100);  // Whatever pays, the menu shows it.
+    game.frames();
+    EXPECT_TRUE(game.shows("600"));
 }
 
 TEST(MainMenu, AndTheProfilesShowOneInterstitialAfterAMatchWasQuit) {
@@ -35,7 +50,7 @@ TEST(MainMenu, AndTheProfilesShowOneInterstitialAfterAMatchWasQuit) {
 
 TEST(MainMenu, TwoQuickTapsOpenOneOverlay) {
     MenuGame game(scenes::MainMenu);
-    game.wait(0.5);
+    game.passLanding();
     const Vec2 legends = game.object("OnLegendClick").position();
     game.press("OnOptionsClick");
     game.tap(legends);
@@ -83,7 +98,7 @@ TEST(Menus, SurviveStoredValuesOutOfRange) {
              {scenes::MainMenu, scenes::ProfileMenu, scenes::MissionsMenu, scenes::SinglePlayerMenu,
               scenes::SelectionMenu, scenes::TournamentMenu}) {
             game.load(scene);
-            game.frames(2);
+            game.passLanding();
             EXPECT_TRUE(std::ranges::any_of(game.widgets(), &ShownWidget::usable)) << scene;
         }
     }

@@ -22,7 +22,6 @@ void leaderboardReply(std::string_view body) {
     test::LeaderboardGame game(scenes::MainMenu);
     game.use(server);
     game.setLockstep(true);
-    LoadMain::HasShown = false;
     game.frames(3);
 
     game.load(scenes::LeaderBoard);

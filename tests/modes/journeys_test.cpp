@@ -1,4 +1,5 @@
 // Whole visits to the club, by real presses and real shots.
+#include "modes/tournament_draw.hpp"
 #include "rules/scorer.hpp"
 #include "shared/achievements.hpp"
 #include "support/head_start.hpp"
@@ -54,6 +55,7 @@ TEST(Journey, ASingleMatchTakesItsFeeAndPaysItsReward) {
         playFrame(game);
         game.walk({"OnContinueClick", "OnQuitPress"});
         ASSERT_TRUE(game.reaches(scenes::MainMenu));
+        game.passLanding();
         EXPECT_EQ(Wallet().coins(), coins) << mode;
         EXPECT_TRUE(game.shows(std::to_string(coins)));
         EXPECT_EQ(store().get(keys::TotalPoints[1]), 30);
@@ -81,9 +83,19 @@ struct TournamentJourney : ::testing::Test {
     void playRound(std::string_view title, Side winner = You) {
         ASSERT_TRUE(game.reaches(scenes::TournamentMenu));
         EXPECT_TRUE(game.shows(title)) << title;
-        EXPECT_TRUE(opponents.insert(store().get(keys::AIName)).second);
+        const std::string opponent = store().get(keys::AIName);
+        EXPECT_TRUE(opponents.insert(opponent).second);
         game.pressWhenShown("OnPlayPress");
+        EXPECT_EQ(store().get(keys::CurrentAI), entryOf(opponent)) << "his level is the computer's";
         playFrame(game, winner);
+    }
+
+    static std::string entryOf(const std::string& name) {
+        for (int slot = 1; slot < kTournamentSlots; ++slot) {
+            const std::string entry = store().get(keys::SlotPlayer[slot]);
+            if (entry.starts_with(name + "|")) return entry;
+        }
+        return {};
     }
 
     MenuGame game;
@@ -131,6 +143,22 @@ TEST_F(TournamentJourney, ARoundIsOneFrameWhateverASingleMatchHadChosen) {
     game.pressWhenShown("OnContinueClick");
     EXPECT_TRUE(game.shows("You have completed Round 1"));
     EXPECT_EQ(Wallet().coins(), 100);
+}
+
+TEST_F(TournamentJourney, ARoundLeftFromThePauseMenuIsPlayedAgainstTheSameOpponent) {
+    goToBracket();
+    playRound("ROUND 1");
+    game.walk({"OnContinueClick", "OnPlayLaterClick"});
+    goToBracket();
+    ASSERT_TRUE(game.reaches(scenes::TournamentMenu));
+    const std::string opponent = store().get(keys::AIName);
+    game.pressWhenShown("OnPlayPress");
+    ASSERT_TRUE(game.reaches(scenes::MatchLoading));
+    game.walk({"breakYes", "OnStartGame", "OnPausePress", "OnQuitPress", "quitPopupYes"});
+    goToBracket();
+    opponents.erase(opponent);
+    playRound("ROUND 2");
+    EXPECT_EQ(store().get(keys::AIName), opponent);
 }
 
 TEST_F(TournamentJourney, ItIsTakenUpAgainAfterARestartWithoutASecondFee) {

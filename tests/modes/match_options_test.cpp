@@ -37,6 +37,16 @@ TEST(QuickPlay, OffersAModeOnlyToWhoCanPayOrHasPaid) {
     }
 }
 
+TEST(QuickPlay, WifiLeavesWhoBreaksAndTheAimAssistToTheWifiMatch) {
+    MenuGame game(scenes::QuickPlayMenu);
+    store().set(keys::CURRENT_AIM_ASSIST_TYPE, 1);
+    game.walk({"OnAgainstAIClick", "OnOkClick", "OnWifiClick", "onCreateClick", "OnBall15Click"});
+    EXPECT_TRUE(game.isLoaded(scenes::WifiMP));
+    EXPECT_EQ(store().get(keys::AUTOBREAK), 1);
+    EXPECT_EQ(store().get(keys::CURRENT_AIM_ASSIST_TYPE), 1);
+    EXPECT_EQ(store().get(keys::REDCOUNT), 15);
+}
+
 TEST(QuickPlay, AndPracticeInheritNothingFromEachOther) {
     MenuGame game(scenes::QuickPlayMenu);
     game.walk({"OnProTournamentClick", "OnOkClick", "OnBackClick", "OnPracticeClick",

@@ -75,7 +75,6 @@ TEST_P(AnyReply, LeavesTheScreensRunningAndBackWorking) {
     EXPECT_FALSE(game.shows("Loading"));
     EXPECT_EQ(screen.MyRankPanel->isActive(), !rowsOf(screen.MY_RANK).empty());
 
-    LoadMain::HasShown = false;
     game.press("onBackClick");
     ASSERT_TRUE(game.reaches(scenes::MainMenu));
     game.settle();
@@ -158,7 +157,6 @@ TEST_F(BadServer, AStallIsGivenUpAfterTenSeconds) {
     game.hurry(0.4F);
     EXPECT_TRUE(game.isLoaded(scenes::ProfileMenu));
 
-    LoadMain::HasShown = false;
     game.load(scenes::MainMenu);
     game.hurry(9.9F);
     EXPECT_FALSE(game.shows("Unavailable"));

@@ -187,24 +187,28 @@ TEST_F(Leaderboard, TheServiceStartsOnlyWhenNeededAndSurvivesADamagedFile) {
     EXPECT_EQ(std::filesystem::file_size(file + ".damaged-1"), 5000U);
 }
 
-TEST_F(Leaderboard, TheLandingPanelShowsTheBestOnceALaunch) {
+TEST_F(Leaderboard, TheLandingPanelShowsTheBestAtEveryOpeningOfTheMainMenu) {
     addRivals(3);
     store().set(keys::ID, "r3");
-    game.restart();
     game.load(scenes::MainMenu);
-    game.settle();
-    const LoadMain& landing = *findComponent<LoadMain>();
-    EXPECT_EQ(landing.FirstRankPlayerName->text + ' ' + landing.FirstRankPlayerScore->text,
-              "R1 404");
-    EXPECT_EQ(landing.TotalPlayerCount->text, "2");
+    const auto showsBest = [this](std::string_view player, std::string_view players) {
+        game.settle();
+        const LoadMain& landing = *findComponent<LoadMain>();
+        EXPECT_EQ(landing.FirstRankPlayerName->text + ' ' + landing.FirstRankPlayerScore->text,
+                  player);
+        EXPECT_EQ(landing.TotalPlayerCount->text, players);
+        EXPECT_FALSE(game.canPress("OnQuickPlayClick"));
+        game.passLanding();
+        EXPECT_TRUE(game.canPress("OnQuickPlayClick"));
+    };
+    showsBest("R1 404", "2");
     EXPECT_EQ(store().get(keys::MyRank), 3);
-    EXPECT_FALSE(game.canPress("OnQuickPlayClick"));
 
-    game.passLanding();
-    EXPECT_TRUE(game.canPress("OnQuickPlayClick"));
-    game.load(scenes::MainMenu);
-    game.wait(0.3);
-    EXPECT_TRUE(game.canPress("OnQuickPlayClick"));
+    stored().add({.uid = "r0", .name = "R0", .country = game.kCountry, .score = 999});
+    game.walk({"OnOptionsClick", "OnBackClick"});
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    showsBest("R0 999", "3");
+    EXPECT_EQ(store().get(keys::MyRank), 4);
 }
 
 }  // namespace

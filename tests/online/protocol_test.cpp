@@ -55,7 +55,7 @@ TEST_F(Protocol, TheMainMenuSendsUnsentPointsOnceToTheSecondServer) {
         game.settle();
     }
     EXPECT_THAT(second.requests(), ElementsAre("/snooker/scoreupdate.php?uid=An1&uscore=40"));
-    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_THAT(server.requests(), Each(Not(HasSubstr("score"))));
 }
 
 TEST(UnsentPoints, WaitForAMainMenuThatIsOnlineAndAServiceThatTakesThem) {
@@ -145,6 +145,28 @@ TEST_F(Protocol, ARefusedRegistrationIsTriedAgainByTheLeaderboardScreen) {
     EXPECT_FALSE(isOn(keys::Registered));
     EXPECT_TRUE(isOn(keys::INSERT_AGAIN));
     EXPECT_THAT(store().get(keys::ID[2]), AllOf(Ne(firstId), store().get(keys::ID)));
+}
+
+TEST_F(Protocol, AProfileWhoseRegistrationFailedIsStillUnregisteredAfterASwitch) {
+    store().set(keys::ID, "An1");
+    store().set(keys::ID[1], "An1");
+    store().set(keys::Registered, 1);
+    server.answer("addscore", {.status = 403});
+    game.createSecondProfile("Bea");
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    EXPECT_FALSE(store().get(keys::ID[2]).empty());
+    for (const auto& [profile, isRegistered] : {std::pair{1, true}, {2, false}}) {
+        game.walk(
+            {"OnProfileClick", profile == 1 ? "OnSelectProfile1Click" : "OnSelectProfile2Click"});
+        ASSERT_TRUE(game.reaches(scenes::MainMenu));
+        EXPECT_EQ(isOn(keys::Registered), isRegistered) << profile;
+    }
+
+    server.answer("addscore", {});
+    game.openLeaderboard();
+    EXPECT_TRUE(isOn(keys::Registered));
+    EXPECT_THAT(server.requests("addscore"),
+                ElementsAre(HasSubstr("uname=Bea"), HasSubstr("uname=Bea")));
 }
 
 TEST_F(Protocol, AFailedDeleteRecordsTheIdThatWasSent) {

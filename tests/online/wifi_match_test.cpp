@@ -146,7 +146,9 @@ TEST_F(WifiMatch, APeerThatIsKilledInMidShotLeavesAMessageAndTheWayBack) {
     EXPECT_TRUE(host.waitUntil([&] { return host.shows("was lost"); }, 8));
     host.pressWhenShown("OnLeaveClick");
     EXPECT_TRUE(host.reaches(scenes::MainMenu));
-    EXPECT_FALSE(host.engine().isAwaitingNetwork() || host.isLoaded(scenes::WifiMP));
+    EXPECT_FALSE(host.isLoaded(scenes::WifiMP));
+    // The landing panel's look at the leaderboard ends by itself; the link is closed.
+    EXPECT_TRUE(host.waitUntil([&] { return !host.engine().isAwaitingNetwork(); }, 11));
 }
 
 }  // namespace

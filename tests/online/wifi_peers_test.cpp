@@ -78,7 +78,7 @@ TEST_F(WifiPeers, APortInUseSaysSo) {
     peerHosts();
     hostGame();
     game.wait(0.5);
-    EXPECT_TRUE(game.shows("port is in use"));
+    EXPECT_TRUE(game.shows("Another game is hosting on this device"));
     game.press("OnLeaveClick");
     EXPECT_TRUE(game.reaches(scenes::MainMenu));
 }

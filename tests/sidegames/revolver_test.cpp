@@ -86,6 +86,34 @@ TEST_F(Revolver, TheMenuLeadsThroughTheTutorialToLevelOne) {
     EXPECT_TRUE(game.shows("Please load <color=red>1</color> bullet."));
 }
 
+TEST_F(Revolver, TheTutorialsCylinderAndTriggerWorkOnlyAtTheirOwnSteps) {
+    store().set(keys::DWL_LevelNo, 1);
+    game.load(scenes::Dustwheel);
+    const auto spinAndPullSixTimes = [this] {
+        for (int pull = 0; pull < 6; ++pull) {
+            if (game.canPress("Shuffle")) game.press("Shuffle");
+            game.wait(1);
+            if (game.canPress("OnTriggerGun")) game.press("OnTriggerGun");
+        }
+        game.wait(6);
+    };
+    spinAndPullSixTimes();  // Before any bullet is in.
+    EXPECT_TRUE(game.shows("Load bullet"));
+    EXPECT_FALSE(game.object("LevelWin").isActive());
+    EXPECT_EQ(store().get(keys::BestScore), 0);
+
+    game.pressWhenShown("BulletInsert", 2);
+    game.pressWhenShown("OnclickBullet");
+    game.press("OnTriggerGun");  // The cylinder is to be spun first.
+    EXPECT_TRUE(game.shows("Tap on Cylinder to roll"));
+    game.press("Shuffle");
+    game.wait(1);
+    game.press("Shuffle");  // The trigger is to be pulled now.
+    EXPECT_TRUE(game.shows("Tap on Trigger to fire"));
+    game.press("OnTriggerGun");
+    EXPECT_TRUE(game.shows("Tap again"));
+}
+
 TEST_F(Revolver, SixEmptyPullsWinALevelAndLevelFiveEndsInTheMenu) {
     const auto winLevel = [this](int level) {
         for (int pull = 0; pull < 6; ++pull) pullOn(6);

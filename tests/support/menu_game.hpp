@@ -18,7 +18,6 @@ public:
     explicit MenuGame(std::string_view scene = scenes::MenuRoom, int coins = 200)
         : PlayedGame(scene) {
         writeFirstRunDefaults();
-        LoadMain::HasShown = true;
         for (const IntKey& key : {keys::IsFirstProfile, keys::IsStart, keys::CurrentProfile})
             store().set(key, 1);
         for (const IntKey& key : {keys::CurrentCountry, keys::Country[0]})
@@ -35,8 +34,8 @@ public:
     /// Quits, and stands in the first scene again that much later, past the landing panel.
     void comeBackAfter(std::int64_t seconds) {
         restart(seconds);
-        LoadMain::HasShown = true;
         wait(0.5);
+        passLanding();
     }
 
     /// Presses these buttons one after another, each once it is there.

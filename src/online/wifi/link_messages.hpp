@@ -8,12 +8,11 @@ namespace snooker::wifi {
 constexpr std::string_view explain(engine::LinkFailure failure) {
     using enum engine::LinkFailure;
     switch (failure) {
-        case PortInUse:
-            return "The network port is in use. Is another game hosting on this device?";
+        case PortInUse: return "Another game is hosting on this device. End it, then try again.";
         case BadPortSetting:
-            return "The services file names no usable port: localNetwork.port must be a whole "
-                   "number from 0 to 65535.";
-        case BadAddress: return "That is not an address. It looks like 192.168.1.20.";
+            return "Wi-Fi play cannot start: in the services file, localNetwork.port must be a "
+                   "whole number from 0 to 65535.";
+        case BadAddress: return "That is not an address. An address looks like 192.168.1.20.";
         case NoAnswer: return "No game found at that address.";
         case Full: return "That game is full.";
         case OtherVersion: return "That device has another version of the game.";

@@ -1,4 +1,4 @@
-// The landing panel, which stands in for the main menu until the first tap of a launch.
+// The landing panel, which stands over the main menu until the first tap.
 #pragma once
 
 #include "shared/game.hpp"
