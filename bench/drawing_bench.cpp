@@ -1,6 +1,11 @@
-// What a picture costs on the software renderer at 1280 x 720, display and all. Wanted: 16 ms.
+// What a picture costs on the software renderer at 1280 x 720, display and all. Wanted: 16 ms, and
+// no more than 1.3 times the reference pass, drawn in the same run.
+#include "engine/platform/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/runtime/display.hpp"
+#include "engine/ui/ui.hpp"
+#include "support/menu_game.hpp"
 #include "support/played_table.hpp"
 
 #include <benchmark/benchmark.h>
@@ -53,18 +58,59 @@ void drawFollowView(benchmark::State& state) {
 void drawMenuRoom(benchmark::State& state) {
     PlayedGame game(scenes::MenuRoom);
     game.wait(3);
+    drawPictures(state, nudgeCameras);
+}
+
+/// The main menu at rest, whose room is kept: what its pulsing button costs, a picture at a time.
+void drawRestingMenu(benchmark::State& state) {
+    MenuGame game;
+    game.wait(3);
     drawPictures(state);
+}
+
+/// The measure of the others: one lit pass over the whole screen, a quad with one texture fetch and
+/// a highlight under one light, multisampled and shown as the game's pictures are.
+void drawReferencePass(benchmark::State& state) {
+    constexpr float kHalfHeight = 4.5F;
+    constexpr float kMargin = 1.1F;
+    Screen shown;
+    shown.setPixels({1280, 720});
+    Input input;
+    Ui widgets;
+    World world;
+    Scene& scene = world.build("Reference", [](Scene&) {});
+    Object& eye = scene.add("Camera", {0, 10, 0});
+    eye.setEuler({90, 0, 0});
+    auto& camera = eye.add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kHalfHeight;
+    Object& sun = scene.add("Sun");
+    sun.setEuler({50, 30, 0});
+    sun.add<Light>();
+    Object& quad = scene.add("Quad", kZero);
+    quad.setLocalScale(Vec3(shown.size().x / shown.size().y, 1, 1) * 2.0F * kHalfHeight * kMargin);
+    const Texture grain([] {
+        return Bitmap::paint(512, 512, [](Vec2 uv) {
+            return lerp(colors::Red, colors::Green, 0.5F + 0.5F * std::sin(40 * uv.x * uv.y));
+        });
+    });
+    quad.add<MeshRenderer>(
+        Mesh::plane(),
+        Material(Shader::define("Bench/Reference", "reference.glsl")).setMainTexture(grain));
+    drawPictures(state, nudgeCameras);
 }
 
 void inRealMilliseconds(benchmark::internal::Benchmark* run) {
     run->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
+BENCHMARK(drawReferencePass)->Apply(inRealMilliseconds);
 BENCHMARK_CAPTURE(drawView, overhead, "")->Apply(inRealMilliseconds);
 BENCHMARK_CAPTURE(drawView, behind_the_cue, "OnPressTopViewButton")->Apply(inRealMilliseconds);
 BENCHMARK_CAPTURE(drawView, round_the_table, "OnPressEyeButton")->Apply(inRealMilliseconds);
 BENCHMARK(drawFollowView)->Apply(inRealMilliseconds);
 BENCHMARK(drawMenuRoom)->Apply(inRealMilliseconds);
+BENCHMARK(drawRestingMenu)->Apply(inRealMilliseconds);
 
 }  // namespace
 }  // namespace snooker::test
