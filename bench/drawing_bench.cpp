@@ -9,24 +9,55 @@
 #include "support/played_table.hpp"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
 
 namespace snooker::test {
 namespace {
 
-/// `move` runs before each picture. Reading one back waits for a batch of draws.
-void drawPictures(
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// What a picture of the reference pass took in this run, once it has been drawn.
+Milliseconds& referencePicture() {
+    static Milliseconds taken{0};
+    return taken;
+}
+
+/// Of the whole process, so far.
+double peakMegabytes() {
+    constexpr double kKilobytesPerMegabyte = 1024;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
+}
+
+/// `move` runs before each picture. Reading one back waits for a batch of draws. The counter
+/// x_reference is the picture's cost in reference passes, once one has been drawn. Returns what a
+/// picture took.
+Milliseconds drawPictures(
     benchmark::State& state, const std::function<void()>& move = [] {}) {
     constexpr int kDraws = 20;
     Display display({.size = screen().pixels(), .offscreen = true});
     display.draw();
     benchmark::DoNotOptimize(display.picture());
+    Milliseconds taken{0};
     while (state.KeepRunningBatch(kDraws)) {
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kDraws; ++i) {
             move();
             display.draw();
         }
         benchmark::DoNotOptimize(display.picture());
+        taken += std::chrono::steady_clock::now() - start;
     }
+    const Milliseconds picture =
+        taken / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    if (referencePicture().count() > 0) {
+        state.counters["x_reference"] = picture / referencePicture();
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+    return picture;
 }
 
 /// Keeps the cameras astir, so that nothing is gained from a view that stands still.
@@ -97,7 +128,7 @@ void drawReferencePass(benchmark::State& state) {
     quad.add<MeshRenderer>(
         Mesh::plane(),
         Material(Shader::define("Bench/Reference", "reference.glsl")).setMainTexture(grain));
-    drawPictures(state, nudgeCameras);
+    referencePicture() = drawPictures(state, nudgeCameras);
 }
 
 void inRealMilliseconds(benchmark::internal::Benchmark* run) {
