@@ -17,7 +17,7 @@ public:
 
 private:
     Mesh seen_;
-    Vec3 seenFrom_ = kZero;
+    Vec3 seenFrom_ = kZero;  ///< The middle of the eyes that the mesh holds for.
 };
 
 }  // namespace snooker::art

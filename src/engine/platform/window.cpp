@@ -118,7 +118,9 @@ Window::Window(const Options& options)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    // RGBA8, as the renderer's samples are, so that they resolve straight into the window.
+    for (const SDL_GLattr channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
     // The renderer has its own depth buffer and samples.
@@ -126,9 +128,17 @@ Window::Window(const Options& options)
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.size.width, options.size.height,
-                                   flags));
+    const auto open = [&] {
+        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options.size.width,
+                                       options.size.height, flags));
+    };
+    open();
+    if (!window_) {
+        // A display without alpha: the samples go through a buffer of the renderer's own.
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+        open();
+    }
     if (!window_) fail("cannot open a window");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("OpenGL ES 3 is not available");
@@ -147,6 +157,10 @@ Window::News Window::poll(Input& input) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) news.focused = false;
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) news.focused = true;
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    news.exposed = true;
+                }
                 break;
             case SDL_MOUSEMOTION:
                 input.post(
@@ -190,6 +204,19 @@ PixelSize Window::pixels() const {
 
 bool Window::isMinimized() const {
     return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::showsAlpha() const {
+    return SDL_ISPIXELFORMAT_ALPHA(SDL_GetWindowPixelFormat(window_.get()));
+}
+
+double Window::refreshRate() const {
+    constexpr double kUsualRate = 60;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    const bool isKnown =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return isKnown ? mode.refresh_rate : kUsualRate;
 }
 
 void Window::present() {

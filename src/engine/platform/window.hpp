@@ -29,6 +29,8 @@ public:
     struct News {
         bool closed = false;
         std::optional<bool> focused;
+        /// What was shown in it has been lost, as when it is uncovered or resized.
+        bool exposed = false;
     };
 
     /// Throws, with one line for the player, if there is no display or no ES 3.
@@ -42,6 +44,10 @@ public:
 
     [[nodiscard]] PixelSize pixels() const;
     [[nodiscard]] bool isMinimized() const;
+    /// Whether the desktop would show through where its alpha is less than 1.
+    [[nodiscard]] bool showsAlpha() const;
+    /// Pictures a second that its display shows; 60 where the system does not say.
+    [[nodiscard]] double refreshRate() const;
     /// Shows what has been drawn.
     void present();
 

@@ -3,6 +3,7 @@
 #include "engine/core/game_clock.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/fingerprint.hpp"
 #include "engine/render/frame_target.hpp"
 #include "engine/render/gpu.hpp"
 #include "engine/render/light.hpp"
@@ -19,48 +20,6 @@ namespace {
 constexpr int kWhiteUnit = 0;
 constexpr int kDepthUnit = 1;
 constexpr int kFirstMaterialUnit = 2;
-
-struct Item {
-    Visual::Placed shape;
-    Material material;
-    float distance;
-
-    [[nodiscard]] bool isOpaque() const { return material.modes().blend == Blend::Opaque; }
-    /// Near things first where that hides the far ones, and last where they blend over them.
-    [[nodiscard]] auto rank() const {
-        return std::tuple(!isOpaque(), material.modes().queue, isOpaque() ? distance : -distance);
-    }
-};
-
-/// The scene's lights as lighting.glsl takes them.
-struct Lighting {
-    std::vector<Vec4> places;  ///< A position with w = 1, or the way to the light with w = 0.
-    std::vector<Vec4> colors;  ///< Linear, with 1 / range squared in w.
-    Vec3 ambient = kZero;
-};
-
-Lighting gatherLights() {
-    Lighting lighting;
-    if (Light::all().empty()) {
-        lighting = {{{normalized({-0.35F, 0.8F, -0.5F}), 0}}, {{0.8F, 0.8F, 0.8F, 0}}, Vec3(0.22F)};
-    }
-    for (const Light* light : Light::all()) {
-        const Vec3 color{light->color.r, light->color.g, light->color.b};
-        const Vec3 linear = color * color * light->intensity;
-        if (light->kind == Light::Kind::Ambient) {
-            lighting.ambient += linear;
-        } else if (light->kind == Light::Kind::Point) {
-            lighting.places.emplace_back(light->object().position(), 1);
-            lighting.colors.emplace_back(linear, 1 / (light->range * light->range));
-        } else {
-            lighting.places.emplace_back(-light->object().forward(), 0);
-            lighting.colors.emplace_back(linear, 0);
-        }
-    }
-    lighting.places.resize(Light::kMostLights, Vec4(kUp, 0));
-    lighting.colors.resize(Light::kMostLights, Vec4(0));
-    return lighting;
-}
 
 /// False when the whole box lies beyond one of the view's six planes.
 bool mayBeSeen(const Bounds& box, const Mat4& toClip) {
@@ -106,100 +65,159 @@ void applyProperties(const Material& material, const Program& program) {
     }
 }
 
-class CameraPass {
-public:
-    CameraPass(const Camera& camera, FrameTarget& target) : camera_(camera), target_(target) {
-        const Vec2 size(target.size().width, target.size().height);
-        const Vec2 corner = glm::round(camera.viewport.min() * size);
-        viewport_ = {corner, glm::round(camera.viewport.max() * size) - corner};
-    }
-
-    void run() {
-        if (viewport_.z < 1 || viewport_.w < 1) return;
-        const std::vector<Item> items = gatherItems();
-        const auto blended = std::ranges::partition_point(items, &Item::isOpaque);
-        clear();
-        gpu().bind({}, kWhiteUnit);
-        gpu().bind({}, kDepthUnit);
-        for (auto item = items.begin(); item != blended; ++item) draw(*item);
-        if (camera_.depthTexture) target_.captureDepth(kDepthUnit);
-        for (auto item = blended; item != items.end(); ++item) draw(*item);
-    }
-
-private:
-    [[nodiscard]] std::vector<Item> gatherItems() const {
-        std::vector<Item> items;
-        for (Visual* visual : Visual::all()) {
-            if (!visual->material || !camera_.layers.has(visual->object().layer)) continue;
-            const Visual::Placed shape = visual->shapeFor(camera_);
-            const Bounds box = gpu().boundsOf(shape.mesh);
-            if (!shape.mesh || !mayBeSeen(box, viewProjection_ * shape.matrix)) continue;
-            const float distance = (view_ * shape.matrix * Vec4(box.center(), 1)).z;
-            items.push_back({shape, visual->material, distance});
-            for (const Material& extra : visual->extraMaterials) {
-                if (extra) items.push_back({shape, extra, distance});
-            }
-        }
-        std::ranges::stable_sort(items, {}, &Item::rank);
-        return items;
-    }
-
-    void clear() const {
-        const glm::ivec4 area(viewport_);
-        glViewport(area.x, area.y, area.z, area.w);
-        glScissor(area.x, area.y, area.z, area.w);
-        switchTo(GL_SCISSOR_TEST, camera_.viewport != Rect{0, 0, 1, 1});
-        glDepthMask(GL_TRUE);
-        glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
-
-    void draw(const Item& item) {
-        if (item.material != material_) {
-            if (!material_ || item.material.shader() != material_.shader()) {
-                program_ = &gpu().use(item.material.shader());
-                describeView(*program_);
-            }
-            material_ = item.material;
-            applyModes(material_.modes());
-            applyProperties(material_, *program_);
-        }
-        program_->set("uModel", item.shape.matrix);
-        program_->set("uWorldToModel", glm::inverse(item.shape.matrix));
-        gpu().draw(item.shape.mesh);
-    }
-
-    void describeView(const Program& program) const {
-        const Object& eye = camera_.object();
-        program.set("uViewProjection", viewProjection_);
-        program.set("uClipToWorld", glm::inverse(viewProjection_));
-        program.set("uEye",
-                    camera_.orthographic ? Vec4(-eye.forward(), 0) : Vec4(eye.position(), 1));
-        program.set("uViewport", viewport_);
-        program.set("uTime", static_cast<float>(gameClock().time()));
-        program.set("uSceneDepth", kDepthUnit);
-        program.set("uLightPlaces", lighting_.places);
-        program.set("uLightColors", lighting_.colors);
-        program.set("uAmbient", lighting_.ambient);
-    }
-
-    const Camera& camera_;
-    FrameTarget& target_;
-    const Mat4 view_ = camera_.viewMatrix();
-    const Mat4 viewProjection_ = camera_.projectionMatrix() * view_;
-    const Lighting lighting_ = gatherLights();
-    Vec4 viewport_;  ///< Corner and size in real pixels.
-
-    // What GL is set up for.
-    Material material_;
-    const Program* program_ = nullptr;
-};
-
 }  // namespace
 
-void drawCameraPass(const Camera& camera, FrameTarget& target) {
-    CameraPass(camera, target).run();
+bool CameraPass::Item::isOpaque() const {
+    return material.modes().blend == Blend::Opaque;
+}
+
+auto CameraPass::Item::rank() const {
+    return std::tuple(!isOpaque(), material.modes().queue, isOpaque() ? distance : -distance);
+}
+
+CameraPass::Lighting CameraPass::gatherLights() {
+    Lighting lighting;
+    if (Light::all().empty()) {
+        lighting = {{{normalized({-0.35F, 0.8F, -0.5F}), 0}}, {{0.8F, 0.8F, 0.8F, 0}}, Vec3(0.22F)};
+    }
+    for (const Light* light : Light::all()) {
+        const Vec3 color{light->color.r, light->color.g, light->color.b};
+        const Vec3 linear = color * color * light->intensity;
+        if (light->kind == Light::Kind::Ambient) {
+            lighting.ambient += linear;
+        } else if (light->kind == Light::Kind::Point) {
+            lighting.places.emplace_back(light->object().position(), 1);
+            lighting.colors.emplace_back(linear, 1 / (light->range * light->range));
+        } else {
+            lighting.places.emplace_back(-light->object().forward(), 0);
+            lighting.colors.emplace_back(linear, 0);
+        }
+    }
+    lighting.places.resize(Light::kMostLights, Vec4(kUp, 0));
+    lighting.colors.resize(Light::kMostLights, Vec4(0));
+    return lighting;
+}
+
+CameraPass::CameraPass(const Camera& camera)
+    : camera_(camera),
+      view_(camera.viewMatrix()),
+      viewProjection_(camera.projectionMatrix() * view_),
+      lighting_(gatherLights()),
+      items_(gatherItems()) {}
+
+void CameraPass::describe(Fingerprint& print) const {
+    print.add(&camera_);
+    print.add(viewProjection_);
+    print.add(camera_.object().position());
+    print.add(camera_.object().forward());
+    print.add(camera_.viewport);
+    print.add(camera_.background);
+    print.add(camera_.depthTexture);
+    print.add(lighting_.places);
+    print.add(lighting_.colors);
+    print.add(lighting_.ambient);
+    for (const Item& item : items_) {
+        const auto [mesh, version] = item.shape.mesh.identity();
+        print.add(mesh);
+        print.add(version);
+        print.add(item.shape.matrix);
+        describeMaterial(item.material, print);
+    }
+}
+
+void CameraPass::describeMaterial(const Material& material, Fingerprint& print) {
+    print.add(material.identity());
+    print.add(&material.shader().source());
+    const DrawModes& modes = material.modes();
+    print.add(modes.blend);
+    print.add(modes.cull);
+    print.add(modes.testsDepth);
+    print.add(modes.queue);
+    print.add(modes.isSolid);
+    for (const auto& [name, value] : material.properties()) {
+        print.add(std::hash<std::string>{}(name));
+        print.add(value.index());
+        std::visit(
+            [&]<class T>(const T& held) {
+                if constexpr (std::is_same_v<T, Texture>) {
+                    print.add(held.identity());
+                } else {
+                    print.add(held);
+                }
+            },
+            value);
+    }
+    if (gpu().program(material.shader()).has("uTime")) print.add(gameClock().time());
+}
+
+std::vector<CameraPass::Item> CameraPass::gatherItems() const {
+    std::vector<Item> items;
+    for (Visual* visual : Visual::all()) {
+        if (!visual->material || !camera_.layers.has(visual->object().layer)) continue;
+        const Visual::Placed shape = visual->shapeFor(camera_);
+        const Bounds box = gpu().boundsOf(shape.mesh);
+        if (!shape.mesh || !mayBeSeen(box, viewProjection_ * shape.matrix)) continue;
+        const float distance = (view_ * shape.matrix * Vec4(box.center(), 1)).z;
+        items.push_back({shape, visual->material, distance});
+        for (const Material& extra : visual->extraMaterials) {
+            if (extra) items.push_back({shape, extra, distance});
+        }
+    }
+    std::ranges::stable_sort(items, {}, &Item::rank);
+    return items;
+}
+
+void CameraPass::clear() const {
+    const glm::ivec4 area(viewport_);
+    glViewport(area.x, area.y, area.z, area.w);
+    glScissor(area.x, area.y, area.z, area.w);
+    switchTo(GL_SCISSOR_TEST, camera_.viewport != Rect{0, 0, 1, 1});
+    glDepthMask(GL_TRUE);
+    glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void CameraPass::draw(const Item& item) {
+    if (item.material != material_) {
+        if (!material_ || item.material.shader() != material_.shader()) {
+            program_ = &gpu().use(item.material.shader());
+            describeView(*program_);
+        }
+        material_ = item.material;
+        applyModes(material_.modes());
+        applyProperties(material_, *program_);
+    }
+    program_->set("uModel", item.shape.matrix);
+    program_->set("uWorldToModel", glm::inverse(item.shape.matrix));
+    gpu().draw(item.shape.mesh);
+}
+
+void CameraPass::describeView(const Program& program) const {
+    const Object& eye = camera_.object();
+    program.set("uViewProjection", viewProjection_);
+    program.set("uClipToWorld", glm::inverse(viewProjection_));
+    program.set("uEye", camera_.orthographic ? Vec4(-eye.forward(), 0) : Vec4(eye.position(), 1));
+    program.set("uViewport", viewport_);
+    program.set("uTime", static_cast<float>(gameClock().time()));
+    program.set("uSceneDepth", kDepthUnit);
+    program.set("uLightPlaces", lighting_.places);
+    program.set("uLightColors", lighting_.colors);
+    program.set("uAmbient", lighting_.ambient);
+}
+
+void CameraPass::run(FrameTarget& target) {
+    const Vec2 size(target.size().width, target.size().height);
+    const Vec2 corner = glm::round(camera_.viewport.min() * size);
+    viewport_ = {corner, glm::round(camera_.viewport.max() * size) - corner};
+    if (viewport_.z < 1 || viewport_.w < 1) return;
+    const auto blended = std::ranges::partition_point(items_, &Item::isOpaque);
+    clear();
+    gpu().bind({}, kWhiteUnit);
+    gpu().bind({}, kDepthUnit);
+    for (auto item = items_.begin(); item != blended; ++item) draw(*item);
+    if (camera_.depthTexture) target.captureDepth(kDepthUnit);
+    for (auto item = blended; item != items_.end(); ++item) draw(*item);
 }
 
 }  // namespace engine

@@ -31,7 +31,6 @@ GLuint attachBuffer(GLenum attachment, GLenum format, GLsizei samples, PixelSize
 
 FrameTarget::FrameTarget(PixelSize size) : size_(size) {
     resolved_ = bindNewFramebuffer();
-    resolvedColor_ = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
     sampled_ = bindNewFramebuffer();
     sampledColor_ = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
     sampledDepth_ = attachBuffer(GL_DEPTH_ATTACHMENT, kDepthFormat, kSamples, size);
@@ -69,10 +68,38 @@ void FrameTarget::captureDepth(int unit) {
     bind();
 }
 
-void FrameTarget::present(unsigned framebuffer) const {
-    copy(sampled_, resolved_, GL_COLOR_BUFFER_BIT);
-    copy(resolved_, framebuffer, GL_COLOR_BUFFER_BIT);
+void FrameTarget::present(unsigned framebuffer, bool isNew, bool showsAlpha) {
+    if (isNew) isResolved_ = false;
+    if (isNew && way_ != Resolve::ThroughOwnBuffer) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        copy(sampled_, framebuffer, GL_COLOR_BUFFER_BIT);
+        if (way_ == Resolve::Untried) {
+            way_ = glGetError() == GL_NO_ERROR ? Resolve::Straight : Resolve::ThroughOwnBuffer;
+        }
+    }
+    if (!isNew || way_ == Resolve::ThroughOwnBuffer) {
+        if (!isResolved_) resolveToOwnBuffer();
+        copy(resolved_, framebuffer, GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (showsAlpha) makeOpaque();
+}
+
+void FrameTarget::resolveToOwnBuffer() {
+    if (resolvedColor_ == 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+        resolvedColor_ = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size_);
+    }
+    copy(sampled_, resolved_, GL_COLOR_BUFFER_BIT);
+    isResolved_ = true;
+}
+
+void FrameTarget::makeOpaque() {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void FrameTarget::copy(unsigned from, unsigned to, unsigned buffers) const {

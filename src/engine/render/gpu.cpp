@@ -122,11 +122,14 @@ struct Gpu::Objects {
 Gpu::Gpu() : objects_(std::make_unique<Objects>()) {}
 Gpu::~Gpu() = default;
 
+const Program& Gpu::program(Shader shader) {
+    return objects_->programs.try_emplace(&shader.source(), shader.source()).first->second;
+}
+
 const Program& Gpu::use(Shader shader) {
-    const Program& program =
-        objects_->programs.try_emplace(&shader.source(), shader.source()).first->second;
-    program.use();
-    return program;
+    const Program& linked = program(shader);
+    linked.use();
+    return linked;
 }
 
 bool Gpu::holds(const Texture& texture) const {

@@ -55,6 +55,8 @@ public:
     Gpu();
     ~Gpu();
 
+    /// The shader's program, linked when first asked for.
+    const Program& program(Shader shader);
     /// Makes the shader's program the one in use.
     const Program& use(Shader shader);
     /// Makes those of the textures that it lacks, side by side on all cores. A screen full of new

@@ -42,6 +42,8 @@ public:
     explicit operator bool() const { return state_ != nullptr; }
     bool operator==(const Material&) const = default;
 
+    /// Which material it is: the same for all its copies.
+    [[nodiscard]] const void* identity() const { return state_.get(); }
     [[nodiscard]] Shader shader() const { return state().shader; }
     void setShader(Shader shader) { state().shader = shader; }
     [[nodiscard]] DrawModes& modes() const { return state().modes; }

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_shapes.hpp"
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -106,6 +107,24 @@ Mesh Mesh::plane() {
     return named("plane", [] { return shapes::plane(Vec2(1)); });
 }
 
+namespace {
+
+template <class T>
+bool haveSameBytes(const std::vector<T>& one, const std::vector<T>& other) {
+    return one.size() == other.size() &&
+           std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0;
+}
+
+bool isSame(const MeshData& one, const MeshData& other) {
+    return haveSameBytes(one.vertices, other.vertices) &&
+           haveSameBytes(one.indices, other.indices) &&
+           one.customBounds.has_value() == other.customBounds.has_value() &&
+           (!one.customBounds || (one.customBounds->min == other.customBounds->min &&
+                                  one.customBounds->max == other.customBounds->max));
+}
+
+}  // namespace
+
 const MeshData& Mesh::data() const {
     static const MeshData nothing;
     if (!content_) return nothing;
@@ -115,6 +134,8 @@ const MeshData& Mesh::data() const {
 
 void Mesh::setData(MeshData data) {
     if (!content_) content_ = std::make_shared<Content>();
+    // Meshes made anew for every picture often come out as they were, and the picture with them.
+    if (!content_->make && isSame(content_->data, data)) return;
     *content_ = {{}, std::move(data), content_->version + 1};
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,11 @@ public:
 
     [[nodiscard]] const MeshData& data() const;
     void setData(MeshData data);
+
+    /// What a picture drawn with it depends on: which mesh it is, and which of its contents.
+    [[nodiscard]] std::pair<const void*, unsigned> identity() const {
+        return {content_.get(), content_ ? content_->version : 0};
+    }
 
 private:
     friend class Gpu;

@@ -23,7 +23,7 @@ public:
         Mesh mesh;
         Mat4 matrix{1};  ///< From the mesh's space to the world.
     };
-    /// What that camera draws of it. Only called for a frame that is drawn.
+    /// What that camera draws of it. Only called for a picture that may be drawn.
     [[nodiscard]] virtual Placed shapeFor(const Camera& camera) = 0;
 
 private:

@@ -36,27 +36,52 @@ void resetState(PixelSize size) {
 
 }  // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer(bool windowShowsAlpha) : windowShowsAlpha_(windowShowsAlpha) {}
 Renderer::~Renderer() = default;
 
+bool Renderer::prepare() {
+    passes_.clear();
+    for (const Camera* camera : camerasToDraw()) passes_.emplace_back(*camera);
+    next_.clear();
+    next_.add(screen().pixels());
+    for (const CameraPass& pass : passes_) pass.describe(next_);
+    isPrepared_ = true;
+    return next_ != drawn_ || (!target_ && !passes_.empty());
+}
+
 void Renderer::draw() {
+    if (!isPrepared_) prepare();
+    isPrepared_ = false;
     const PixelSize size = screen().pixels();
     gpu_.sweep();
     resetState(size);
-    const std::vector<Camera*> cameras = camerasToDraw();
-    if (cameras.empty()) return clearToBlack();
+    drewAnew_ = true;
+    if (passes_.empty()) {
+        std::swap(drawn_, next_);
+        return clearToBlack();
+    }
 
     GLint destination = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
     if (target_ && target_->size() != size) target_.reset();
-    if (!target_) target_ = std::make_unique<FrameTarget>(size);
+    if (target_ && next_ == drawn_) {
+        drewAnew_ = false;
+    } else {
+        if (!target_) target_ = std::make_unique<FrameTarget>(size);
+        drawPasses(passes_, fillsScreen(&passes_.front().camera()));
+        std::swap(drawn_, next_);
+    }
+    passes_.clear();
+    target_->present(static_cast<GLuint>(destination), drewAnew_, windowShowsAlpha_);
+}
+
+void Renderer::drawPasses(std::vector<CameraPass>& passes, bool isCovered) {
     target_->bind();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
-    if (!fillsScreen(cameras.front())) clearToBlack();
-    for (const Camera* camera : cameras) drawCameraPass(*camera, *target_);
-    resetState(size);
-    target_->present(static_cast<GLuint>(destination));
+    if (!isCovered) clearToBlack();
+    for (CameraPass& pass : passes) pass.run(*target_);
+    resetState(screen().pixels());
 }
 
 Bitmap Renderer::readPicture() const {

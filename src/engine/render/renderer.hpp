@@ -1,6 +1,8 @@
 // Draws the world's cameras with OpenGL ES 3.0.
 #pragma once
 
+#include "engine/render/camera_pass.hpp"
+#include "engine/render/fingerprint.hpp"
 #include "engine/render/gpu.hpp"
 
 namespace engine {
@@ -11,18 +13,34 @@ class FrameTarget;
 /// of its own, so the context's framebuffer needs neither samples nor depth.
 class Renderer {
 public:
-    Renderer();
+    /// A window that shows alpha gets none but 1: the desktop behind must not show through.
+    explicit Renderer(bool windowShowsAlpha = false);
     ~Renderer();
 
     /// Fills the bound framebuffer, of screen().pixels(), with what the cameras see (black without
-    /// one). It leaves the viewport whole, and depth test, culling, scissor and blending off.
+    /// one). It leaves the viewport whole, and depth test, culling, scissor and blending off. A
+    /// picture whose cameras, lights and visuals are as they were when it was last drawn is not
+    /// drawn again: its kept samples are shown.
     void draw();
+    /// Gathers what the cameras will draw, for the next draw. True if that differs from the
+    /// picture last drawn.
+    bool prepare();
+    /// Whether the last draw drew the cameras' picture anew.
+    [[nodiscard]] bool drewAnew() const { return drewAnew_; }
     /// What the bound framebuffer holds now.
     [[nodiscard]] Bitmap readPicture() const;
 
 private:
+    void drawPasses(std::vector<CameraPass>& passes, bool isCovered);
+
     Gpu gpu_;
     std::unique_ptr<FrameTarget> target_;
+    std::vector<CameraPass> passes_;
+    Fingerprint next_;
+    Fingerprint drawn_;  ///< Of the picture that the target holds.
+    bool isPrepared_ = false;
+    bool drewAnew_ = true;
+    bool windowShowsAlpha_;
 };
 
 }  // namespace engine

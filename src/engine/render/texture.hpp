@@ -37,6 +37,8 @@ public:
     explicit operator bool() const { return content_ != nullptr; }
     bool operator==(const Texture&) const = default;
 
+    /// Which picture it is: the same for all its copies.
+    [[nodiscard]] const void* identity() const { return content_.get(); }
     /// Empty unless it is a named one.
     [[nodiscard]] std::string_view name() const;
     /// Makes its pixels anew; they are not kept in memory once the GPU has them.

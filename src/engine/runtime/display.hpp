@@ -9,7 +9,8 @@ namespace engine {
 
 class Display {
 public:
-    explicit Display(const Window::Options& options) : window_(options) {}
+    explicit Display(const Window::Options& options)
+        : window_(options), renderer_(window_.showsAlpha()) {}
 
     [[nodiscard]] Window& window() { return window_; }
 
@@ -17,7 +18,21 @@ public:
     void draw() {
         renderer_.draw();
         painter_.draw();
+        isShown_ = true;
     }
+    /// Draws the game if its picture would differ from the one last drawn, or the window has lost
+    /// that. False if it drew nothing.
+    bool drawIfChanged() {
+        const bool sceneChanged = renderer_.prepare();
+        const bool widgetsChanged = painter_.prepare();
+        if (!sceneChanged && !widgetsChanged && isShown_) return false;
+        draw();
+        return true;
+    }
+    /// The window must be drawn again, as when it has been uncovered.
+    void forget() { isShown_ = false; }
+    /// Whether the last draw drew the cameras' picture anew, rather than the one it had kept.
+    [[nodiscard]] bool drewScene() const { return renderer_.drewAnew(); }
     /// What has been drawn since the window last presented it.
     [[nodiscard]] Bitmap picture() const { return renderer_.readPicture(); }
 
@@ -25,6 +40,7 @@ private:
     Window window_;
     Renderer renderer_;
     UiPainter painter_;
+    bool isShown_ = false;
 };
 
 }  // namespace engine

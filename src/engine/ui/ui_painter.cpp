@@ -9,7 +9,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -48,6 +51,14 @@ void clipTo(Rect clip) {
     glScissor(low.x, low.y, size.x, size.y);
 }
 
+bool isSame(const DrawList& one, const DrawList& other) {
+    return std::ranges::equal(one.batches(), other.batches(), [](const auto& a, const auto& b) {
+        return a.state == b.state && a.vertices.size() == b.vertices.size() &&
+               std::memcmp(a.vertices.data(), b.vertices.data(),
+                           a.vertices.size() * sizeof(UiVertex)) == 0;
+    });
+}
+
 }  // namespace
 
 struct UiPainter::Parts {
@@ -55,6 +66,9 @@ struct UiPainter::Parts {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint atlas = 0;
+    DrawList next;
+    DrawList painted;
+    bool isPrepared = false;
 
     Parts() {
         glGenVertexArrays(1, &vertexArray);
@@ -132,11 +146,21 @@ struct UiPainter::Parts {
 UiPainter::UiPainter() : parts_(std::make_unique<Parts>()) {}
 UiPainter::~UiPainter() = default;
 
-void UiPainter::draw() {
+bool UiPainter::prepare() {
     ui().layOut();
     DrawList list = parts_->gather();
     // A picture is fitted to its rectangle by its size, which is known only once it has been made.
     if (Parts::uploadTextures(list)) list = parts_->gather();
+    parts_->next = std::move(list);
+    parts_->isPrepared = true;
+    return !isSame(parts_->next, parts_->painted);
+}
+
+void UiPainter::draw() {
+    if (!parts_->isPrepared) prepare();
+    parts_->isPrepared = false;
+    parts_->painted = std::move(parts_->next);
+    const DrawList& list = parts_->painted;
     if (list.batches().empty()) return;
     parts_->uploadGlyphs();
     parts_->uploadVertices(list);

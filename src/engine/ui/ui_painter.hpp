@@ -11,7 +11,10 @@ public:
     UiPainter();
     ~UiPainter();
 
-    /// Draws over what the bound framebuffer holds, which is `screen().pixels()` large.
+    /// Gathers what the widgets will draw. True if that differs from what was last drawn.
+    bool prepare();
+    /// Draws over what the bound framebuffer holds, which is `screen().pixels()` large: what was
+    /// prepared, if nothing has been drawn since.
     void draw();
 
 private:

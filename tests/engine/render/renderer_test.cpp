@@ -5,6 +5,8 @@
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/debug_view.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,36 @@ TEST_F(RendererTest, AMaterialIsSharedUntilARendererMakesItItsOwn) {
     right.ownMaterial().setColor(colors::Blue);
     EXPECT_EQ(seenAt(-16), kGreen);
     EXPECT_EQ(seenAt(16), kBlue);
+}
+
+TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhenSomethingInItHasChanged) {
+    MeshRenderer& square = addSquare(kZero, colors::Red);
+    Line& line = Line::create(scene, "Edge", 2, Material::unlit(colors::Green), 2);
+    const std::vector<Vec3> ends{{-30, 1, 10}, {30, 1, 10}};
+    line.setPoints(ends);
+    EXPECT_EQ(seenAt(), kRed);
+    ASSERT_TRUE(context->renderer.drewAnew());
+
+    const auto redrawsFor = [&](const std::function<void()>& change) {
+        change();
+        const Pixel seen = seenAt();
+        const bool drew = context->renderer.drewAnew();
+        EXPECT_EQ(seenAt(), seen) << "a kept picture is shown as it was drawn";
+        EXPECT_FALSE(context->renderer.drewAnew());
+        return drew;
+    };
+    EXPECT_FALSE(redrawsFor([] {}));
+    EXPECT_FALSE(redrawsFor([&] { line.setPoints(ends); })) << "made anew, but the same";
+    EXPECT_FALSE(redrawsFor([&] { square.material.setColor(colors::Red); }));
+    EXPECT_TRUE(redrawsFor([&] { square.material.setColor(colors::Blue); }));
+    EXPECT_EQ(seenAt(), kBlue);
+    EXPECT_TRUE(redrawsFor([&] { square.object().translate({1, 0, 0}); }));
+    EXPECT_TRUE(redrawsFor([&] { camera.object().translate({0, 0, 1}); }));
+    EXPECT_TRUE(redrawsFor([&] { camera.background = colors::Green; }));
+    EXPECT_TRUE(redrawsFor([&] { line.setPoints(std::vector<Vec3>{{-30, 1, 9}, {30, 1, 9}}); }));
+    EXPECT_TRUE(redrawsFor([&] { scene.add("Light").add<Light>(); }));
+    EXPECT_TRUE(redrawsFor([&] { square.setEnabled(false); }));
+    EXPECT_NE(seenAt(), kBlue);
 }
 
 TEST_F(RendererTest, GizmosShowForOneFrameAndOnlyWithADebugView) {

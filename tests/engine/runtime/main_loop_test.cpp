@@ -1,0 +1,88 @@
+#include "engine/runtime/main_loop.hpp"
+
+#include "engine/core/game_clock.hpp"
+#include "engine/runtime/display.hpp"
+#include "support/menu_game.hpp"
+
+#include <gtest/gtest.h>
+
+namespace snooker::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Time moves only by the loop's sleeps, each of which wakes up to 2 ms late, as a real one does.
+class FakeClock : public LoopClock {
+public:
+    Time now() override { return now_; }
+    void sleepUntil(Time time) override {
+        lateness_ = (lateness_ + 700us) % 2ms;
+        now_ = std::max(now_, time + lateness_);
+    }
+
+private:
+    Time now_;
+    std::chrono::microseconds lateness_{0};
+};
+
+/// A display that shows at once, however many pictures it is given, and counts them. It draws with
+/// a real display, unless told that every picture is new.
+class CountingScreen : public LoopScreen {
+public:
+    CountingScreen(LoopClock& clock, double seconds, double refreshRate)
+        : clock_(clock),
+          end_(clock.now() + std::chrono::duration_cast<LoopClock::Time::duration>(
+                                 std::chrono::duration<double>(seconds))),
+          refreshRate_(refreshRate) {}
+
+    Window::News poll(Input& /*input*/) override { return {.closed = clock_.now() >= end_}; }
+    bool isVisible() override { return true; }
+    double refreshRate() override { return refreshRate_; }
+    bool drawIfChanged() override {
+        ++asked;
+        return display ? display->drawIfChanged() : true;
+    }
+    void present() override { ++presented; }
+
+    std::optional<Display> display;
+    int asked = 0;
+    int presented = 0;
+
+private:
+    LoopClock& clock_;
+    LoopClock::Time end_;
+    double refreshRate_;
+};
+
+TEST(MainLoop, DrawsNoMorePicturesThanTheDisplayShowsAndFramesKeepTheirPace) {
+    constexpr double kSeconds = 10;
+    struct Case {
+        double refreshRate;
+        int pictures;
+    };
+    // At 60 Hz and more, one picture a frame; at less, about one a refresh.
+    for (const Case each : {Case{30, 300}, Case{50, 500}, Case{60, 600}, Case{144, 600}}) {
+        PlayedGame game(scenes::MenuRoom);
+        FakeClock clock;
+        CountingScreen shown(clock, kSeconds, each.refreshRate);
+        const double start = gameClock().time();
+        runLoop(game.engine(), shown, clock);
+        EXPECT_NEAR(gameClock().time() - start, kSeconds, 2 * kFrameSeconds) << each.refreshRate;
+        EXPECT_LE(shown.presented, each.pictures + 1) << each.refreshRate;
+        EXPECT_GE(shown.presented, each.pictures * 9 / 10) << "frames fall between refreshes";
+    }
+}
+
+TEST(MainLoop, DrawsNothingWhileNothingChanges) {
+    MenuGame game(scenes::ProfileMenu);
+    game.wait(2);
+    FakeClock clock;
+    CountingScreen shown(clock, 5, 60);
+    shown.display.emplace(Window::Options{.size = screen().pixels(), .offscreen = true});
+    runLoop(game.engine(), shown, clock);
+    EXPECT_GT(shown.asked, 250);
+    EXPECT_EQ(shown.presented, 1) << "the first picture, and none after it";
+}
+
+}  // namespace
+}  // namespace snooker::test
