@@ -91,6 +91,7 @@ TEST_F(ServiceTest, RefusesWhatIsMalformedUnsignedOrUnknown) {
     send(registration("Ann", 10, "7", "a"));
     const std::pair<std::string, int> refusals[] = {
         {registration("Eve", 10, "7", "e", "another secret"), 403},
+        {registration("Eve", 99, "7", "a"), 409},
         {"addscore.php?uname=Eve&uscore=10&ucountry=7&uid=e&hash=0", 403},
         {"addscore.php?uname=Eve&uscore=10&ucountry=7&uid=e", 400},
         {registration("", 10, "7", "e"), 400},
