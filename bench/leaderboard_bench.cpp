@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -120,6 +121,73 @@ void leaderboardWith32Clients(benchmark::State& state) {
     if (lost > 0) state.SkipWithError("writes were lost");
 }
 BENCHMARK(leaderboardWith32Clients)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// What one opening of the leaderboard screen asks of the service: a registration, three uploads
+/// and the lists and ranks that it shows, for a player of its own. Returns the writes that were
+/// acknowledged, to be looked for afterwards.
+struct ScreenOpening {
+    int number;
+    std::string player = fmt::format("p{}", 50'000 + number);
+    std::string newcomer = fmt::format("m{}", number);
+    int score = 70'000 + number;
+
+    [[nodiscard]] std::vector<std::string> requests() const {
+        return {registration(newcomer),
+                fmt::format("scoreupdate.php?uid={}&uscore={}", player, score),
+                fmt::format("levelupdate.php?uid={}&ulevel=7", player),
+                fmt::format("breakupdate.php?uid={}&ubreak=99", player),
+                "my_rank.php?uid=" + player,
+                "next.php?uid=" + player,
+                "ranking.php?uid=" + player,
+                fmt::format("nationaljson.php?ucountry={}", 1 + number % kCountryCount),
+                "internationaljson.php",
+                "break.php",
+                "next.php?pos=8"};
+    }
+};
+
+/// 32 clients open the screen again and again, each request on a connection of its own; then every
+/// acknowledged registration and score is looked for in the database.
+void leaderboardMixedLoad(benchmark::State& state) {
+    constexpr int kClients = 32;
+    constexpr int kOpeningsEach = 40;
+    CrowdedService& service = CrowdedService::shared();
+    std::atomic<int> requests = 0;
+    std::atomic<int> failures = 0;
+    std::vector<char> isAcknowledged(kClients * kOpeningsEach * 2);
+    const auto open = [&](int client) {
+        for (int n = client * kOpeningsEach; n < (client + 1) * kOpeningsEach; ++n) {
+            const std::vector<std::string> sent = ScreenOpening{n}.requests();
+            for (std::size_t each = 0; each < sent.size(); ++each) {
+                const bool isServed = service.serves(sent[each]);
+                if (each < 2) isAcknowledged[2 * n + each] = static_cast<char>(isServed);
+                failures += isServed ? 0 : 1;
+                ++requests;
+            }
+        }
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for ([[maybe_unused]] auto each : state) {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < kClients; ++client) clients.emplace_back(open, client);
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+
+    int lost = 0;
+    for (int n = 0; n < kClients * kOpeningsEach; ++n) {
+        const ScreenOpening opening{n};
+        const auto newcomer = service.standings.find(opening.newcomer);
+        const auto player = service.standings.find(opening.player);
+        if (isAcknowledged[2 * n] != 0 && !newcomer) ++lost;
+        if (isAcknowledged[2 * n + 1] != 0 && (!player || player->entry.score != opening.score))
+            ++lost;
+    }
+    state.counters["requests_per_second"] = requests / took.count();
+    state.counters["failed"] = failures.load();
+    state.counters["lost"] = lost;
+    if (lost > 0) state.SkipWithError("acknowledged writes were lost");
+}
+BENCHMARK(leaderboardMixedLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace snooker::leaderboard
