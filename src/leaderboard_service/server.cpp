@@ -36,8 +36,12 @@ constexpr int kServerError = 500;
 
 using Request = http::request<http::string_body>;
 
+/// As many as the cores that the process may run on, which may be fewer than the machine has.
 int threadsFor(const Server::Options& options) {
     if (options.threads > 0) return options.threads;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
@@ -83,7 +87,8 @@ private:
     /// A client that is too slow, or goes, is left without a word.
     void onRead(beast::error_code error) {
         if (!error) return send(service_.replyTo(parser_.get()));
-        if (error.category() == http::make_error_code(http::error::bad_target).category()) {
+        if (error != http::error::end_of_stream &&
+            error.category() == http::make_error_code(http::error::bad_target).category()) {
             send({kBadRequest, "Malformed request"});
         }
     }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 
 namespace snooker::leaderboard {
 
@@ -21,6 +23,7 @@ constexpr const char* kConnection = R"(
 // 0 among them, and the number of players in each band of scores, 16 and 4096 points wide, by which
 // a rank counts the players ahead of it.
 constexpr const char* kSchema = R"(
+    PRAGMA wal_autocheckpoint = 0;
     PRAGMA synchronous = NORMAL;
     PRAGMA journal_mode = WAL;
     BEGIN IMMEDIATE;
@@ -72,6 +75,10 @@ constexpr const char* kSchema = R"(
     END;
     COMMIT;
 )";
+
+/// How often the write-ahead log is folded into the file. The writer does not do it itself, since
+/// folding waits for the disk, and every write would wait with it.
+constexpr auto kFoldingInterval = std::chrono::milliseconds(500);
 
 /// A file from before the totals were kept has them counted once.
 constexpr int kVersionWithTotals = 1;
@@ -155,6 +162,8 @@ Standings::Standings(const std::string& path)
     writer_.runScript(kSchema);
     if (integer(writer_.run("PRAGMA user_version")[0][0]) < kVersionWithTotals)
         writer_.runScript(kCountAll);
+    if (!isInMemory_)
+        folding_ = std::jthread([this](const std::stop_token& stop) { keepFolding(stop); });
 }
 
 Standings::~Standings() = default;
@@ -241,6 +250,24 @@ Standings::Rows Standings::read(std::string_view sql, Values values) {
     const std::scoped_lock lock(lending_);
     idleReaders_.push_back(std::move(reader));
     return rows;
+}
+
+/// Never in the way of a reader or the writer. What is left when the service stops, the writer's
+/// closing folds.
+void Standings::keepFolding(const std::stop_token& stop) const {
+    Database folder(path_);
+    folder.runScript(kConnection);
+    std::mutex mutex;
+    std::condition_variable_any wakeUp;
+    std::unique_lock lock(mutex);
+    while (!wakeUp.wait_for(lock, stop, kFoldingInterval, [] { return false; }) &&
+           !stop.stop_requested()) {
+        try {
+            folder.run("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const DatabaseError&) {
+            // The next round tries again.
+        }
+    }
 }
 
 std::vector<Entry> Standings::select(std::string_view clauses, Values values) {

@@ -7,7 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace snooker::leaderboard {
@@ -73,6 +75,7 @@ private:
     Rows write(std::string_view sql, Values values = {});
     Rows read(std::string_view sql, Values values = {});
     std::vector<Entry> select(std::string_view clauses, Values values);
+    void keepFolding(const std::stop_token& stop) const;
 
     std::string path_;
     std::mutex writing_;
@@ -80,6 +83,8 @@ private:
     std::mutex lending_;
     std::vector<std::unique_ptr<engine::Database>> idleReaders_;
     bool isInMemory_;
+    /// Last, so that it stops first.
+    std::jthread folding_;
 };
 
 }  // namespace snooker::leaderboard
