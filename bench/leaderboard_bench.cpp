@@ -38,8 +38,11 @@ struct CrowdedService {
     }
 
     [[nodiscard]] bool serves(const std::string& endpoint) const {
+        return serves(server, endpoint);
+    }
+    [[nodiscard]] static bool serves(const Server& by, const std::string& endpoint) {
         const auto result =
-            httplib::Client(server.address())
+            httplib::Client(by.address())
                 .Get(endpoint.starts_with('/') ? endpoint : std::string(kServicePath) + endpoint);
         return result && result->status == 200;
     }
@@ -48,6 +51,8 @@ struct CrowdedService {
     std::string file = folder.path() + "/players.db";
     Standings standings{file};
     Server server{{.databaseFile = file, .secret = kSecret}};
+    /// The reference: every request in turn, as when one connection served them all.
+    Server oneThread{{.databaseFile = file, .secret = kSecret, .threads = 1}};
 };
 
 std::string registration(const std::string& uid) {
@@ -147,19 +152,23 @@ struct ScreenOpening {
 };
 
 /// 32 clients open the screen again and again, each request on a connection of its own; then every
-/// acknowledged registration and score is looked for in the database.
+/// acknowledged registration and score is looked for in the database. The argument 1 sends the
+/// load to the server with one thread, for reference.
 void leaderboardMixedLoad(benchmark::State& state) {
     constexpr int kClients = 32;
     constexpr int kOpeningsEach = 40;
     CrowdedService& service = CrowdedService::shared();
+    const Server& server = state.range(0) == 1 ? service.oneThread : service.server;
+    // Each run has players of its own.
+    const int first = static_cast<int>(state.range(0)) * kClients * kOpeningsEach;
     std::atomic<int> requests = 0;
     std::atomic<int> failures = 0;
     std::vector<char> isAcknowledged(kClients * kOpeningsEach * 2);
     const auto open = [&](int client) {
         for (int n = client * kOpeningsEach; n < (client + 1) * kOpeningsEach; ++n) {
-            const std::vector<std::string> sent = ScreenOpening{n}.requests();
+            const std::vector<std::string> sent = ScreenOpening{first + n}.requests();
             for (std::size_t each = 0; each < sent.size(); ++each) {
-                const bool isServed = service.serves(sent[each]);
+                const bool isServed = CrowdedService::serves(server, sent[each]);
                 if (each < 2) isAcknowledged[2 * n + each] = static_cast<char>(isServed);
                 failures += isServed ? 0 : 1;
                 ++requests;
@@ -175,7 +184,7 @@ void leaderboardMixedLoad(benchmark::State& state) {
 
     int lost = 0;
     for (int n = 0; n < kClients * kOpeningsEach; ++n) {
-        const ScreenOpening opening{n};
+        const ScreenOpening opening{first + n};
         const auto newcomer = service.standings.find(opening.newcomer);
         const auto player = service.standings.find(opening.player);
         if (isAcknowledged[2 * n] != 0 && !newcomer) ++lost;
@@ -187,7 +196,13 @@ void leaderboardMixedLoad(benchmark::State& state) {
     state.counters["lost"] = lost;
     if (lost > 0) state.SkipWithError("acknowledged writes were lost");
 }
-BENCHMARK(leaderboardMixedLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(leaderboardMixedLoad)
+    ->ArgName("one_thread")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace snooker::leaderboard
