@@ -148,16 +148,20 @@ struct Server::Parts {
     void accept() {
         acceptor.async_accept(net::make_strand(io),
                               [this](beast::error_code error, tcp::socket socket) {
-                                  if (error == net::error::operation_aborted) return;
-                                  if (error) {
-                                      pause.expires_after(kPauseWithoutFiles);
-                                      pause.async_wait([this](beast::error_code) { accept(); });
-                                      return;
-                                  }
-                                  socket.set_option(tcp::no_delay(true), error);
-                                  std::make_shared<Exchange>(std::move(socket), service)->start();
-                                  accept();
+                                  onAccepted(error, std::move(socket));
                               });
+    }
+
+    void onAccepted(beast::error_code error, tcp::socket socket) {
+        if (error == net::error::operation_aborted) return;
+        if (error) {
+            pause.expires_after(kPauseWithoutFiles);
+            pause.async_wait([this](beast::error_code) { accept(); });
+            return;
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<Exchange>(std::move(socket), service)->start();
+        accept();
     }
 
     void run(int count) {
