@@ -93,8 +93,8 @@ constexpr const char* kCountAll = R"(
     COMMIT;
 )";
 
-/// The players ahead of one whose score is ?1 and id ?2: those in higher wide bands, in higher
-/// narrow bands of its wide band, higher in its narrow band, and equal but registered earlier.
+/// The players ahead of the row `found`: those in higher wide bands, in higher narrow bands of its
+/// wide band, higher in its narrow band, and those equal to it who registered earlier.
 constexpr const char* kPlayersAhead = R"(
     (SELECT coalesce(sum(players), 0) FROM score_bands WHERE shift = 12 AND band > found.score >> 12)
     + (SELECT coalesce(sum(players), 0) FROM score_bands
