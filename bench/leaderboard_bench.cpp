@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace snooker::leaderboard {
@@ -151,6 +152,12 @@ struct ScreenOpening {
     }
 };
 
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// 32 clients open the screen again and again, each request on a connection of its own; then every
 /// acknowledged registration and score is looked for in the database. The argument 1 sends the
 /// load to the server with one thread, for reference.
@@ -175,12 +182,14 @@ void leaderboardMixedLoad(benchmark::State& state) {
             }
         }
     };
+    const double cpuBefore = processSeconds();
     const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto each : state) {
         std::vector<std::jthread> clients;
         for (int client = 0; client < kClients; ++client) clients.emplace_back(open, client);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double cpuSeconds = processSeconds() - cpuBefore;
 
     int lost = 0;
     for (int n = 0; n < kClients * kOpeningsEach; ++n) {
@@ -192,6 +201,8 @@ void leaderboardMixedLoad(benchmark::State& state) {
             ++lost;
     }
     state.counters["requests_per_second"] = requests / took.count();
+    // Of the clients and the server together, which tells more than the rate on a busy machine.
+    state.counters["cpu_us_per_request"] = 1e6 * cpuSeconds / requests;
     state.counters["failed"] = failures.load();
     state.counters["lost"] = lost;
     if (lost > 0) state.SkipWithError("acknowledged writes were lost");
