@@ -20,6 +20,15 @@ namespace {
 constexpr int kPlayers = 100'000;
 constexpr const char* kSecret = "fourteen-chars";
 
+/// Given host and port apart: the client's own reading of a whole address costs more than an
+/// answer of the service.
+httplib::Client clientOf(const std::string& address) {
+    const std::size_t host = address.find("//") + 2;
+    const std::size_t colon = address.rfind(':');
+    return httplib::Client(address.substr(host, colon - host),
+                           std::stoi(address.substr(colon + 1)));
+}
+
 /// A real server, over loopback, with kPlayers stored. Player "p0" ranks last.
 struct CrowdedService {
     CrowdedService() {
@@ -43,7 +52,7 @@ struct CrowdedService {
     }
     [[nodiscard]] static bool serves(const Server& by, const std::string& endpoint) {
         const auto result =
-            httplib::Client(by.address())
+            clientOf(by.address())
                 .Get(endpoint.starts_with('/') ? endpoint : std::string(kServicePath) + endpoint);
         return result && result->status == 200;
     }

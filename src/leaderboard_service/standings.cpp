@@ -135,8 +135,10 @@ std::string_view updateOf(Standings::Field field) {
                         true);
 }
 
-/// Before the first write, which would go on spreading the damage.
+/// Before the first write, which would go on spreading the damage. Not even closing may write, as
+/// it would fold the log of a file in WAL mode into it.
 void checkSoundness(Database& database) {
+    database.setTidyOnClose(false);
     std::vector<Database::Row> findings;
     try {
         database.runScript(kConnection);
@@ -147,6 +149,7 @@ void checkSoundness(Database& database) {
     }
     if (findings.size() != 1 || text(findings[0][0]) != "ok")
         refuseAsDamaged(findings.empty() ? "no answer" : text(findings[0][0]));
+    database.setTidyOnClose(true);
 }
 
 Entry entryOf(const Database::Row& row) {

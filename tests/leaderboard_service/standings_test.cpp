@@ -121,6 +121,18 @@ void damage(const std::string& file) {
     stream.write(garbage.data(), kPageSize);
 }
 
+/// What a refusal must leave as it was: the file and its write-ahead log.
+std::vector<std::pair<std::uintmax_t, std::filesystem::file_time_type>> stateOf(
+    const std::string& file) {
+    std::vector<std::pair<std::uintmax_t, std::filesystem::file_time_type>> state;
+    std::error_code gone;
+    for (const std::string& each : {file, file + "-wal"}) {
+        state.emplace_back(std::filesystem::file_size(each, gone),
+                           std::filesystem::last_write_time(each, gone));
+    }
+    return state;
+}
+
 TEST_F(StandingsTest, ADamagedFileIsRefusedWithOneLineAndLeftUntouched) {
     {
         Standings standings(file);
@@ -129,9 +141,14 @@ TEST_F(StandingsTest, ADamagedFileIsRefusedWithOneLineAndLeftUntouched) {
                 {.uid = fmt::format("u{}", n), .name = fmt::format("Player {}", n), .score = n});
         }
     }
+    {
+        // A log that has not been folded in yet, as after a crash, away from the damaged page.
+        Database crashed(file);
+        crashed.setTidyOnClose(false);
+        crashed.run("CREATE TABLE notes (text TEXT)");
+    }
     damage(file);
-    const auto before = std::filesystem::last_write_time(file);
-    const auto sizeBefore = std::filesystem::file_size(file);
+    const auto before = stateOf(file);
     try {
         Standings standings(file);
         ADD_FAILURE() << "the damaged file was taken";
@@ -140,9 +157,7 @@ TEST_F(StandingsTest, ADamagedFileIsRefusedWithOneLineAndLeftUntouched) {
         EXPECT_THAT(error.what(), testing::HasSubstr("damaged"));
         EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("\n")));
     }
-    EXPECT_EQ(std::filesystem::last_write_time(file), before);
-    EXPECT_EQ(std::filesystem::file_size(file), sizeBefore);
-    EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+    EXPECT_EQ(stateOf(file), before);
 }
 
 }  // namespace
