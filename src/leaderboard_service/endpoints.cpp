@@ -18,6 +18,7 @@ using Json = nlohmann::json;
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kConflict = 409;
 
 constexpr std::size_t kLongestText = 64;  // Characters.
 constexpr std::size_t kLongestId = 26;
@@ -106,7 +107,9 @@ Reply addScore(const Call& call) {
         CRYPTO_memcmp(hash.data(), expected.data(), hash.size()) != 0) {
         throw Refusal{kForbidden, "Wrong hash"};
     }
-    call.standings.add(entry);
+    // The game makes a new uid for every registration, so a known one comes from someone else.
+    if (call.standings.add(entry) == Standings::Registration::Refused)
+        throw Refusal{kConflict, "That uid is taken"};
     return done();
 }
 
@@ -139,7 +142,7 @@ Reply myRank(const Call& call) {
     if (call.query == Query{{"uid", ""}}) return list("scores", rows);
     if (const auto standing = call.standings.find(call.uid())) {
         rows.push_back(scoreRow(standing->entry, standing->rank));
-        rows.back()["total"] = call.standings.playerCount();
+        rows.back()["total"] = standing->total;
     }
     return list("scores", rows);
 }

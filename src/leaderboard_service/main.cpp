@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -43,6 +45,14 @@ void takeAddress(std::string_view address, Server::Options& options) {
     }
 }
 
+/// Each waiting client holds a file, and the usual first limit of 1,024 is soon reached.
+void allowAllTheFilesThatTheSystemAllows() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void serveUntilStopped(const Server::Options& options) {
     // Blocked before the server's threads exist, so that only this one hears them.
     sigset_t stopSignals;
@@ -51,6 +61,7 @@ void serveUntilStopped(const Server::Options& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    allowAllTheFilesThatTheSystemAllows();
     const Server server(options);
     fmt::print("Serving the leaderboard at {}\n", server.address());
     std::fflush(stdout);

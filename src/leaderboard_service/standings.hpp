@@ -4,9 +4,12 @@
 #include "engine/platform/database.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace snooker::leaderboard {
@@ -23,7 +26,8 @@ struct Entry {
 
 struct Standing {
     Entry entry;
-    std::int64_t rank = 0;  ///< From 1.
+    std::int64_t rank = 0;   ///< From 1.
+    std::int64_t total = 0;  ///< Of all players, at the same moment.
 };
 
 struct CountryTotal {
@@ -33,20 +37,30 @@ struct CountryTotal {
 };
 
 /// Lists are best first; of two equal players, the one who registered first leads. Any thread may
-/// call. A failure of the file is a DatabaseError.
+/// call: writes take turns on one connection, and reads have connections of their own, so that they
+/// wait neither for writes nor for each other. A failure of the file is a DatabaseError.
 class Standings {
 public:
     enum class Field { Score, Level, BestBreak };
+    enum class Registration {
+        Made,
+        /// The uid is there already with the same name and country: nothing changes.
+        Repeated,
+        /// The uid belongs to someone else, whose entry stays as it was.
+        Refused,
+    };
 
+    /// Refuses a file that fails SQLite's quick check, as damaged, before anything is written.
     explicit Standings(const std::string& path);
+    ~Standings();
 
-    /// A uid that is there already gets the new name, country and score.
-    void add(const Entry& entry);
+    /// A new uid makes an entry; a known one never changes the entry, since nothing in a
+    /// registration shows that it comes from the player who made it.
+    Registration add(const Entry& entry);
     /// False if there is no such player.
     bool update(const std::string& uid, Field field, int value);
     void remove(const std::string& uid);
 
-    [[nodiscard]] std::int64_t playerCount();
     [[nodiscard]] std::optional<Standing> find(const std::string& uid);
     [[nodiscard]] std::vector<Entry> byScore(int skipped, int count);
     [[nodiscard]] std::vector<Entry> ofCountry(int country, int count);
@@ -56,12 +70,21 @@ public:
 
 private:
     using Values = std::initializer_list<engine::Database::Value>;
+    using Rows = std::vector<engine::Database::Row>;
 
-    std::vector<engine::Database::Row> run(std::string_view sql, Values values = {});
+    Rows write(std::string_view sql, Values values = {});
+    Rows read(std::string_view sql, Values values = {});
     std::vector<Entry> select(std::string_view clauses, Values values);
+    void keepFolding(const std::stop_token& stop) const;
 
-    std::recursive_mutex mutex_;
-    engine::Database database_;
+    std::string path_;
+    std::mutex writing_;
+    engine::Database writer_;
+    std::mutex lending_;
+    std::vector<std::unique_ptr<engine::Database>> idleReaders_;
+    bool isInMemory_;
+    /// Last, so that it stops first.
+    std::jthread folding_;
 };
 
 }  // namespace snooker::leaderboard

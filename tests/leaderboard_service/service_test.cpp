@@ -1,4 +1,5 @@
 #include "drive/temporary_folder.hpp"
+#include "engine/platform/database.hpp"
 #include "engine/platform/web.hpp"
 #include "leaderboard_service/server.hpp"
 #include "shared/leaderboard_protocol.hpp"
@@ -8,6 +9,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -91,6 +94,7 @@ TEST_F(ServiceTest, RefusesWhatIsMalformedUnsignedOrUnknown) {
     send(registration("Ann", 10, "7", "a"));
     const std::pair<std::string, int> refusals[] = {
         {registration("Eve", 10, "7", "e", "another secret"), 403},
+        {registration("Eve", 99, "7", "a"), 409},
         {"addscore.php?uname=Eve&uscore=10&ucountry=7&uid=e&hash=0", 403},
         {"addscore.php?uname=Eve&uscore=10&ucountry=7&uid=e", 400},
         {registration("", 10, "7", "e"), 400},
@@ -150,6 +154,25 @@ TEST_F(ServiceTest, PagesPlayersWhoRegisteredAllAtOnce) {
     EXPECT_EQ(list("next.php?pos=8", {"uid"}), "9, 10, 11, 12, 13, 14, 15, 16");
     EXPECT_EQ(list("next.php?pos=30", {"rank", "uid"}), "31 31, 32 32");
     EXPECT_EQ(list("next.php?pos=2147483647", {"uid"}), "");
+}
+
+TEST_F(ServiceTest, AnswersReadsWhileAWriteWaitsForTheFile) {
+    send(registration("Ann", 10, "7", "a"));
+    engine::Database other(options.databaseFile);
+    other.run("BEGIN IMMEDIATE");
+    std::atomic<bool> isWritten = false;
+    std::jthread writing([&] {
+        send("scoreupdate.php?uid=a&uscore=20");
+        isWritten = true;
+    });
+    // Time for the write to reach the file, well within the time that it waits for it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(list("my_rank.php?uid=a", {"score", "rank", "total"}), "10 1 1");
+    EXPECT_EQ(list("internationaljson.php", {"country", "points"}), "7 10");
+    EXPECT_FALSE(isWritten);
+    other.run("COMMIT");
+    writing.join();
+    EXPECT_EQ(list("next.php?", {"score"}), "20");
 }
 
 TEST_F(ServiceTest, DoesNotStartWithoutASecretOrOnAPortThatIsTaken) {
