@@ -66,14 +66,17 @@ void _Follow_T_Ball::onStep() {
     if (isFollow && AimPosition) {
         const Quat wanted = lookRotation(AimPosition->position() - object().position());
         object().setRotation(slerp(object().rotation(), wanted, deltaTime() * damping));
-    } else if (*CameraController::Instance && CameraController::Instance->followCamIndex() == 0) {
+    } else if (*CameraController::Instance &&
+               CameraController::Instance->followCamIndex() == CameraController::kOverhead) {
         object().lookAt(TopViewTarget->position());
     }
 }
 
 void _TargetFix::onTriggerEnter(Collider& other) {
     if (other.object().tag != tags::kBall || _Follow_T_Ball::isFollow) return;
-    if (!*CameraController::Instance || CameraController::Instance->followCamIndex() == 0) return;
+    if (!*CameraController::Instance ||
+        CameraController::Instance->followCamIndex() == CameraController::kOverhead)
+        return;
     FollowBall->AimPosition = other.object();
     _Follow_T_Ball::isFollow = true;
 }
