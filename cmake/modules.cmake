@@ -2,19 +2,22 @@
 #
 #   add_module(NAME FOLDERS folder... [USES module...] [LIBRARIES third-party...])
 #
-# It may include its own folders and those of the modules it uses, directly or not; the test
-# `includes_point_down` holds it to that. A folder that an earlier module has claimed is left out,
-# and so is main.cpp.
+# It may include its own folders and those of the modules it uses, directly or not. Its folders
+# are listed from the bottom up, and a file may include only its own folder and those before it,
+# save for the crossings listed in src/crossings.txt. The test `includes_point_down` holds it to
+# all that. A folder that an earlier module has claimed is left out, and so is main.cpp.
 function(add_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;LIBRARIES")
     get_property(claimed GLOBAL PROPERTY MODULE_FILES)
 
     set(files)
+    set(layers)
     foreach(folder IN LISTS arg_FOLDERS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.hpp)
+        list(REMOVE_ITEM found ${claimed} ${files} "")
         list(APPEND files ${found})
+        string(APPEND layers " \"${found}\"")
     endforeach()
-    list(REMOVE_ITEM files ${claimed} "")
     set_property(GLOBAL APPEND PROPERTY MODULE_FILES ${files})
 
     set(visible ${files})
@@ -24,7 +27,7 @@ function(add_module name)
     endforeach()
     list(REMOVE_DUPLICATES visible)
     set_property(GLOBAL APPEND_STRING PROPERTY MODULE_CHECKS
-                 "check_module(${name} \"${files}\" \"${visible}\")\n")
+                 "check_module(${name} \"${visible}\"${layers})\n")
 
     list(FILTER files INCLUDE REGEX "\\.cpp$")
     list(FILTER files EXCLUDE REGEX "/main\\.cpp$")

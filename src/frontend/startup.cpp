@@ -2,6 +2,7 @@
 
 #include "engine/platform/input.hpp"
 #include "frontend/stored_defaults.hpp"
+#include "shared/match_mode.hpp"
 #include "shared/profile.hpp"
 #include "shared/scenes.hpp"
 
@@ -54,7 +55,7 @@ SceneId MenuLoading::chooseScene() {
 SceneId IngameLoading::chooseScene() {
     store().zero(keys::isAchShown[activeProfile()]);
     if (isOn(keys::Practice)) return scenes::PracticeMode;
-    if (isOn(keys::MPGAMEPLAY)) return scenes::index::ChallengeTable;
+    if (isChallengeMatch()) return scenes::index::ChallengeTable;
     // A quick game's screen does not wait for the load.
     if (isOn(keys::OnlineMP)) after(kLoaderPause, [this] { object().destroy(); });
     return scenes::index::GamePlay;

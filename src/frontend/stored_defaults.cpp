@@ -14,7 +14,6 @@ using namespace keys;
 constexpr int kFirstCoins = 200;
 constexpr float kChallengeSeconds = 60;
 constexpr int kPaidCueLevels = 3;
-constexpr int kFlagItems = 52;
 
 void writeBeginner(int profile) {
     store().set(TotalCoins[profile], kFirstCoins);
@@ -59,8 +58,10 @@ void resetProfile(int profile) {
                  Registered[profile]);
     clearItems(IsCueUnlocked, profile, kPaidCueLevels);
     clearItems(FunCueUnlockTex, profile, kFunCueCount);
-    clearItems(CueUnlockTex, profile, kFlagItems);
-    clearItems(CueBallUnlockTex, profile, kFlagItems);
+    clearItems(CueUnlockTex, profile, kFlagCueCount);
+    // The cue-ball looks share the flags' tile names, and a reset clears as many of their keys,
+    // past the kBallSkinCount that the shop sells.
+    clearItems(CueBallUnlockTex, profile, kFlagCueCount);
     clearItems(Ach, profile, kAchievementCount);
 }
 

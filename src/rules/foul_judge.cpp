@@ -61,7 +61,7 @@ bool FoulManager::ValidateBall(int ballCount) {
     if (ballCount == kCueBallNumber) isCueBallFoulTrue = foul = true;
 
     IsFoulActivated = isAchFoul = foul;
-    if (!isNetworkPlay() && _gameDef->CurrentPlayer() == 0 && !isPractice()) {
+    if (!isChallengeMatch() && _gameDef->CurrentPlayer() == 0 && !isPractice()) {
         startRoutine(CheckAchievementMP(ballCount, true));
     }
     if (foul) charge(ballCount);
@@ -121,7 +121,7 @@ void FoulManager::SwitchTurn() {
     if (!isColorModeOn) setValidBall(E_RED_BALL);
     IsFoulActivated = false;
     _gameDef->SwitchTurn();
-    if (isNetworkPlay()) return;
+    if (isChallengeMatch()) return;
     ballHintSprite->setActive(_gameDef->CurrentPlayer() == 0);
     P2ballHintSprite->setActive(_gameDef->CurrentPlayer() != 0);
 }
@@ -135,7 +135,7 @@ void FoulManager::setValidBall(BALL_TYPE ballOn) {
 }
 
 void FoulManager::onFrame() {
-    if (!isToBeColorBalls || isNetworkPlay()) return;
+    if (!isToBeColorBalls || isChallengeMatch()) return;
     flickTime += deltaTime();
     if (flickTime <= kIconSeconds) return;
     flickTime = 0;
@@ -145,7 +145,7 @@ void FoulManager::onFrame() {
 
 void FoulManager::TurnWithHints(int ActivePlayer) {
     PlayerIndex = ActivePlayer;
-    if (isNetworkPlay()) return;
+    if (isChallengeMatch()) return;
     const bool isSecondSide = ActivePlayer == 1;
     if (isSecondSide) isToBeColorBalls = false;
     showOnly(P1_Hints, isSecondSide ? kNoIcon : kRedIcon);

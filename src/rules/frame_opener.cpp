@@ -18,7 +18,7 @@ namespace {
 constexpr int kAgainstComputer = 1;
 constexpr int kAgainstPlayer = 2;
 
-constexpr int kNetworkReds = 10;
+constexpr int kChallengeReds = 10;
 constexpr float kSpareRedHeight = 20;
 constexpr float kShortWait = 0.1F;
 constexpr float kBannerSeconds = 1;
@@ -56,11 +56,11 @@ void _GAMESTART_TRIGGER::onCreate() {
         Cuetutorial->setActive(true);
         BlackBg->setActive(!isOn(keys::isPowerTutFirst));  // Only that step takes it away.
     }
-    if (isNetworkPlay()) hideSpareReds(kNetworkReds);
+    if (isChallengeMatch()) hideSpareReds(kChallengeReds);
 }
 
 void _GAMESTART_TRIGGER::onStart() {
-    if (!isNetworkPlay()) hideSpareReds(store().get(keys::REDCOUNT));
+    if (!isChallengeMatch()) hideSpareReds(store().get(keys::REDCOUNT));
     BallPlaceButton->setActive(false);
     startRoutine(isOn(keys::IsLegend) ? startLegendFrame() : decideBreak());
     FrameInfoBg->setActive(true);
@@ -79,7 +79,7 @@ void _GAMESTART_TRIGGER::setBallSelectionSet(int selectedBallCount) {
 Routine _GAMESTART_TRIGGER::decideBreak() {
     co_await seconds(kShortWait);
     const int order = store().get(keys::AUTOBREAK);
-    if (order != kAgainstComputer && isNetworkPlay()) {
+    if (order != kAgainstComputer && isChallengeMatch()) {
         breakMessage->setActive(false);
     } else if (order != kAgainstComputer && order != kAgainstPlayer) {
         showStartInfo();
@@ -175,7 +175,7 @@ void _GAMESTART_TRIGGER::OnStartGame() {
         startFrame();
     }
     BallPlaceButton->setActive(false);
-    (isNetworkPlay() ? BottomPanel : PauseBtn)->setActive(true);
+    (isChallengeMatch() ? BottomPanel : PauseBtn)->setActive(true);
 }
 
 void _GAMESTART_TRIGGER::startFrame() {
@@ -202,7 +202,7 @@ Routine _GAMESTART_TRIGGER::showPowerHint() {
 }
 
 void _GAMESTART_TRIGGER::enableCuePlacing() {
-    if (!isNetworkPlay()) holdBallsInD(true);
+    if (!isChallengeMatch()) holdBallsInD(true);
 }
 
 void _GAMESTART_TRIGGER::disableCuePlacing() {
@@ -220,7 +220,7 @@ void _GAMESTART_TRIGGER::offerPlacing() {
 }
 
 void _GAMESTART_TRIGGER::showStartInfo() {
-    if (!isNetworkPlay()) GameStartInfo->setActive(true);
+    if (!isChallengeMatch()) GameStartInfo->setActive(true);
 }
 
 void _GAMESTART_TRIGGER::markTurn(int side) {

@@ -39,7 +39,7 @@ public:
     Ref<Object> LeftPanel;
     Ref<Object> RightPanel;
     Ref<Object> PauseBtn;
-    Ref<Object> BottomPanel;  ///< Of network matches only.
+    Ref<Object> BottomPanel;  ///< Of challenge matches only.
 
     // The hints of the trial match.
     Ref<Object> Cuetutorial;

@@ -62,7 +62,7 @@ void GUIManager::onStart() {
 
 void GUIManager::showCloth() {
     const int table = store().get(keys::CurrentTable);
-    const bool isChosen = !isNetworkPlay() && table >= 1 && table <= std::ssize(TableTex);
+    const bool isChosen = !isChallengeMatch() && table >= 1 && table <= std::ssize(TableTex);
     TableMat.setMainTexture(TableTex.at(isChosen ? table - 1 : 0));
 }
 
@@ -124,7 +124,7 @@ void GUIManager::OnStartGame() {
 }
 
 void GUIManager::OnCueBallAim() {
-    if (isNetworkPlay()) return;
+    if (isChallengeMatch()) return;
     setAllowGUI(_isGameStarted);
     if (!_gameDef->IsHotseat()) return;
     after(kPanelSeconds, [this] {
@@ -181,7 +181,7 @@ void GUIManager::giveTurnToComputer() {
 }
 
 void GUIManager::flash(const Ref<Object>& banner, float duration, std::vector<Ref<Object>> kin) {
-    if (isNetworkPlay()) return;
+    if (isChallengeMatch()) return;
     banner->setActive(true);
     if (kin.empty()) kin.push_back(banner);
     hideAfter(std::move(kin), duration);
@@ -204,7 +204,7 @@ void GUIManager::hideTurnBanners() {
 }
 
 void GUIManager::ShowFoulMessage() {
-    if (isNetworkPlay()) return;
+    if (isChallengeMatch()) return;
     flash(FoulLabel, kBannerSeconds);
     if (!isPractice()) startRoutine(ShowFoulAchievement(!isOn(keys::turn)));
 }

@@ -216,7 +216,7 @@ private:
     void showCloth();
     void giveTurnToPerson(int turn);
     void giveTurnToComputer();
-    /// Shows a banner for that long, unless this is network play; then hides it and its kin.
+    /// Shows a banner for that long, unless this is a challenge match; then hides it and its kin.
     void flash(const Ref<Object>& banner, float duration, std::vector<Ref<Object>> kin = {});
     void hideAfter(const Ref<Object>& shown, float delay);
     void hideAfter(std::vector<Ref<Object>> shown, float delay);

@@ -212,7 +212,7 @@ void GUIManager::restoreShootingControls() {
     if (SpinCam) SpinCam->ActivateSpinCam(false);
     ShootButton->setActive(true);
     SpinButton->setActive(true);
-    if (!isNetworkPlay()) PauseButton->setActive(true);
+    if (!isChallengeMatch()) PauseButton->setActive(true);
     const bool modeHasAssist = !isPractice() && !isOn(keys::ProTournament);
     if (modeHasAssist || isTrialMatch()) ChalkButton->setActive(true);
     setSideButtonsUsable(true);
@@ -225,7 +225,7 @@ void GUIManager::setSideButtonsUsable(bool usable) {
 }
 
 void GUIManager::clickOffline() {
-    if (!isNetworkPlay()) playEffect(BtnClick);
+    if (!isChallengeMatch()) playEffect(BtnClick);
 }
 
 void GUIManager::showTopView(bool top) {

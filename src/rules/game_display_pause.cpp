@@ -31,7 +31,7 @@ void GUIManager::OnResumePress() {
 void GUIManager::setPaused(bool paused) {
     playEffect(BtnClick);
     const bool hasNoRestart = isTournament() || isTrialMatch();
-    if (isNetworkPlay() && !hasNoRestart) return;
+    if (isChallengeMatch() && !hasNoRestart) return;
     (hasNoRestart ? PauseMenu : InGameMenu)->setActive(paused);
     setTimeScale(paused ? 0.0F : 1.0F);
     setAllowGUI(!paused);
@@ -76,11 +76,11 @@ void GUIManager::CoinsMsgNo() {
     CoinsDeductMessage->setActive(false);
 }
 
-/// In network play the scene's own controls load the table again.
+/// In a challenge match the scene's own controls load the table again.
 void GUIManager::restartInto(std::string_view scene) {
     if (!isOn(keys::IsLegend)) clearFrameCounters();
     rearmColourAchievement();
-    if (!isNetworkPlay()) resumeInto(scene);
+    if (!isChallengeMatch()) resumeInto(scene);
 }
 
 void GUIManager::OnQuitPress() {
@@ -98,7 +98,7 @@ void GUIManager::quitPopupYes() {
     playEffect(BtnClick);
     store().add(keys::MatchesLost, 1);
     store().set(keys::isFromPause, 1);
-    if (isNetworkPlay()) return;
+    if (isChallengeMatch()) return;
     store().set(keys::FromTournament, 0);
     if (isTournament() && !isOn(roundKey())) store().set(keys::NEWTOURNAMENT, 0);
     leaveTable();

@@ -149,7 +149,7 @@ void GameDefination::UpdateGUI() {
         guiManager->setPlayerScore(GameMgr->GetScore(0));
         guiManager->setOpponentScore(GameMgr->GetScore(1));
     }
-    if (isNetworkPlay() || isPractice()) return;
+    if (isChallengeMatch() || isPractice()) return;
     if (const auto earned = achievementForScore(GameMgr->GetScore(0))) {
         guiManager->awardOnce(*earned);
     }

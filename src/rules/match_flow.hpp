@@ -31,6 +31,8 @@ public:
     static constexpr float FULL_STRENGTH = 15000;  ///< The strength of a shot at full power.
     static constexpr float TURN_TIME = 30;         ///< Seconds.
     static constexpr int BallCount = 21;
+    /// The clock of the maximum-break legend, in seconds.
+    static constexpr float kLegendClockSeconds = 369;
     static inline RunStatic<Ref<GameDefination>> Instance;
 
     // The table.
@@ -83,7 +85,7 @@ public:
     Ref<Object> TrophyScreen;
 
     // The legend scenarios.
-    float legendTimer = 369;  ///< Seconds left for the maximum break.
+    float legendTimer = kLegendClockSeconds;  ///< Seconds left for the maximum break.
     Ref<Object> LegendTimerObj;
     Ref<Text> minLabel;
     Ref<Text> secLabel;

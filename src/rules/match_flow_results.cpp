@@ -93,7 +93,7 @@ void GameDefination::declareMatchOver() {
     if (!isPlayerWon) guiManager->awardOnce(achievements::Loser);
     playEffect(isPlayerWon ? WonSound : LostSound);
     startRoutine(waitForEndGame());
-    if (!isNetworkPlay()) ShowFrameCompleteStats();
+    if (!isChallengeMatch()) ShowFrameCompleteStats();
     if (isTournament() && !isPlayerWon) endTournament();
 }
 
@@ -104,7 +104,7 @@ Routine GameDefination::waitForEndGame() {
 
 void GameDefination::ContinueCheck() {
     PlayerStatus->text = winnersLine(false);
-    if (!isNetworkPlay()) ShowFrameCompleteStats();
+    if (!isChallengeMatch()) ShowFrameCompleteStats();
 }
 
 std::string GameDefination::winnersLine(bool matchOver) const {

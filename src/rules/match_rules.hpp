@@ -43,11 +43,6 @@ constexpr int hintIndex(int ball) {
     return ballValue(ball) - 1;
 }
 
-/// How many of the fifteen reds a frame with that setting leaves out.
-constexpr int spareReds(int redCount) {
-    return redCount == 6 || redCount == 10 ? kLastRed - redCount : 0;
-}
-
 constexpr bool isMatchDecided(int framesPlayed, int winnersFrames, int framesInMatch) {
     return framesPlayed > framesInMatch / 2 && winnersFrames > framesInMatch / 2;
 }

@@ -3,24 +3,12 @@
 
 #include "shared/game.hpp"
 #include "shared/keys.hpp"
+#include "shared/match_mode.hpp"
 #include "shared/profile.hpp"
 
 #include <algorithm>
 
 namespace snooker {
-
-inline bool isNetworkPlay() {
-    return isOn(keys::MPGAMEPLAY);
-}
-inline bool isPractice() {
-    return isOn(keys::Practice);
-}
-inline bool isTrialMatch() {
-    return isOn(keys::IsTrialMatch);
-}
-inline bool isTournament() {
-    return isOn(keys::IsTournament);
-}
 
 /// A match that no menu has set up is a single frame.
 inline int framesInMatch() {

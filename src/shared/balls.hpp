@@ -25,6 +25,10 @@ constexpr bool isRed(int ball) {
 constexpr bool isColour(int ball) {
     return ball >= kYellow && ball <= kBlack;
 }
+/// How many of the fifteen reds a frame with that setting leaves out.
+constexpr int spareReds(int redCount) {
+    return redCount == 6 || redCount == 10 ? kLastRed - redCount : 0;
+}
 /// The points for potting an object ball.
 constexpr int ballValue(int ball) {
     return isColour(ball) ? ball - kYellow + 2 : 1;

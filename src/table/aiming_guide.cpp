@@ -5,6 +5,7 @@
 #include "rules/match_flow.hpp"
 #include "rules/scorer.hpp"
 #include "shared/keys.hpp"
+#include "shared/match_mode.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball.hpp"
 #include "table/guide_geometry.hpp"
@@ -229,8 +230,7 @@ Vec3 RayCastReflection::shortOfGhost() const {
 bool RayCastReflection::mayStun() const {
     const GameManager* scorer = GameDefination::Instance->GameMgr.get();
     if (scorer == nullptr || scorer->IsTimeOut()) return false;
-    return scorer->ActivePlayer != 1 || isOn(keys::MPGAMEPLAY) || isOn(keys::Practice) ||
-           isOn(keys::Hotseat);
+    return scorer->ActivePlayer != 1 || isChallengeMatch() || isPractice() || isOn(keys::Hotseat);
 }
 
 }  // namespace snooker

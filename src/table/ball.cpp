@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "opponent/computer_player.hpp"
 #include "rules/match_flow.hpp"
+#include "shared/match_mode.hpp"
 #include "shared/sound.hpp"
 #include "table/camera_rigs.hpp"
 #include "table/cue_ball.hpp"
@@ -15,19 +16,29 @@
 namespace snooker {
 namespace {
 
-constexpr BodyPreset kSmoothCloth{.drag = 0.6F, .mass = 0.3F, .angularDrag = 1};
-constexpr BodyPreset kRoughCloth{.drag = 1.1F, .mass = 1, .angularDrag = 1.2F};
+constexpr ClothPresets kObjectBallCloth{
+    .smooth = {.drag = 0.6F, .mass = 0.3F, .angularDrag = 1},
+    .rough = {.drag = 1.1F, .mass = 1, .angularDrag = 1.2F},
+};
 constexpr BodyPreset kPack{.drag = 1, .mass = 1, .angularDrag = 1};
+/// The strength of a break below which the pack runs with kPack until the shot ends.
 constexpr float kPackPhysicsLimit = 75500;
 
-constexpr float kShadowLift = 0.04F;
-constexpr float kDownForceSpeed = 100;
+constexpr float kShadowLift = 0.04F;  ///< Units above the bottom of the ball.
+/// In a challenge match the shadows go while the cue ball runs faster than this, in units a second.
+constexpr float kShadowlessCueSpeed = 1;
+constexpr float kDownForceSpeed = 100;  ///< Units a second.
 /// From this many calls of CalmDown on, the frame is under way.
 constexpr int kCallsUntilInPlay = 2;
 
 /// A colour makes way by this much for a cue ball that is nearer to its spot than the root of...
 constexpr Vec3 kMakeWay{1.5F, 0, 0};
 constexpr float kCueBallRoomSquared = 1.7F;  ///< ...this.
+
+// The delays of the timed resets, in seconds.
+constexpr float kClothResetSeconds = 1;
+constexpr float kPhysicsResetSeconds = 2;
+constexpr float kRotationResetSeconds = 4;
 
 }  // namespace
 
@@ -45,18 +56,19 @@ void Ball::onCreate() {
 void Ball::onStart() {
     ai_script = cball->object().get<AIShoot>();
     _shadow = instantiate(shadowPrefab, *ShadowParent).get<Visual>();
-    isNetworkPlay_ = isOn(keys::MPGAMEPLAY);
+    isChallengeMatch_ = isChallengeMatch();
     setClothType();
 }
 
 void Ball::onFrame() {
-    _shadow->setEnabled(visual_->isEnabled() && !(isNetworkPlay_ && cball->body().speed() > 1));
+    _shadow->setEnabled(visual_->isEnabled() &&
+                        !(isChallengeMatch_ && cball->body().speed() > kShadowlessCueSpeed));
     if (std::exchange(shadowedPose_, object().poseVersion()) == object().poseVersion()) return;
     _shadow->object().setPosition(underBall(object(), kShadowLift));
 }
 
 void Ball::setClothType() {
-    (isOn(keys::CURRENT_CLOTH_TYPE) ? kRoughCloth : kSmoothCloth).applyTo(*body_);
+    kObjectBallCloth.applyTo(*body_);
 }
 
 void Ball::setPackPhysics() {
@@ -105,7 +117,7 @@ void Ball::touchCushion(const Contact& contact) {
     isMove = false;
     ++fisrtStrike;
     pushOffCushion(*body_, contact.point);
-    if (isNetworkPlay_) return;
+    if (isChallengeMatch_) return;
     playEffect(cball->getCueStrength() >= kHardShotForce ? CushionHard : CushionSoft,
                cushionVolume(*body_));
 }
@@ -187,18 +199,18 @@ Vec3 Ball::rePositionVerify() const {
 }
 
 Routine Ball::waitForReset() {
-    co_await seconds(1);
+    co_await seconds(kClothResetSeconds);
     setClothType();
 }
 
 Routine Ball::WaitForResetPhysics() {
-    co_await seconds(2);
+    co_await seconds(kPhysicsResetSeconds);
     body_->freezeRotation = false;
     body_->sleep();
 }
 
 Routine Ball::WaitForResetRotation() {
-    co_await seconds(4);
+    co_await seconds(kRotationResetSeconds);
     body_->freezeRotation = false;
 }
 

@@ -104,7 +104,7 @@ private:
     Ref<Visual> _shadow;
     Ref<AIShoot> ai_script;
     int _count = 0;
-    bool isNetworkPlay_ = false;
+    bool isChallengeMatch_ = false;
     std::uint32_t shadowedPose_ = 0;  ///< The version of the pose that the shadow lies under.
 
     bool _isPotted = false;

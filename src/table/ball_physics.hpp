@@ -4,11 +4,12 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "shared/game.hpp"
+#include "shared/keys.hpp"
 #include "table/ball_spots.hpp"
 
 namespace snooker {
 
-/// How fast a pocket takes a ball.
+/// How fast a pocket takes a ball, in units a second.
 inline constexpr float kPocketSpeed = 50;
 /// The force from which a shot sounds hard: half power with the first cue.
 inline constexpr float kHardShotForce = 16200;
@@ -23,6 +24,17 @@ struct BodyPreset {
         body.drag = drag;
         body.mass = mass;
         body.angularDrag = angularDrag;
+    }
+};
+
+/// How a ball runs on each of the two cloths that a match is set up with.
+struct ClothPresets {
+    BodyPreset smooth;
+    BodyPreset rough;
+
+    /// The preset of the match's cloth.
+    void applyTo(Body& body) const {
+        (isOn(keys::CURRENT_CLOTH_TYPE) ? rough : smooth).applyTo(body);
     }
 };
 
@@ -46,11 +58,15 @@ inline void pushOffCushion(Body& body, Vec3 contactPoint) {
     body.addForce(-toward(body, contactPoint) * body.speed());
 }
 
+/// The volume of a contact sound for each unit a second of a ball's speed.
+inline constexpr float kImpactVolumePerSpeed = 0.01F;
+inline constexpr float kCushionVolumePerSpeed = 0.02F;
+
 inline float impactVolume(const Body& body) {
-    return clamp01(body.speed() * 0.01F);
+    return clamp01(body.speed() * kImpactVolumePerSpeed);
 }
 inline float cushionVolume(const Body& body) {
-    return body.speed() * 0.02F;
+    return body.speed() * kCushionVolumePerSpeed;
 }
 
 }  // namespace snooker

@@ -15,7 +15,7 @@ namespace {
 /// By then the shot has been judged.
 constexpr float kJudgingSeconds = 5;
 constexpr float kPowerStrikerForce = 30000;
-constexpr float kNetworkPowerStrikerSpeed = 16;
+constexpr float kChallengePowerStrikerSpeed = 16;
 /// The legend in which only blacks may go with the reds.
 constexpr int kMaximumBreakLegend = 2;
 
@@ -28,7 +28,7 @@ void Ball::pot() {
     gameDef->object().send("Pocket", *this);
 
     const bool isPlayersPot = gameDef->GameMgr && gameDef->GameMgr->ActivePlayer == 0;
-    const bool canEarn = isPlayersPot && !isNetworkPlay_;
+    const bool canEarn = isPlayersPot && !isChallengeMatch_;
     const int pots = store().add(keys::PotCount, 1);
     if (canEarn && cball->body().speed() != 0) {
         startRoutine(CheckAchievement(pots, cball->getCueStrength()));
@@ -60,7 +60,7 @@ Routine Ball::CheckAchievement(int count) {
 
 Routine Ball::CheckAchievementMP(int count, float vel, bool turn) {
     co_await seconds(kJudgingSeconds);
-    if (turn) awardForPots(count, vel >= kNetworkPowerStrikerSpeed);
+    if (turn) awardForPots(count, vel >= kChallengePowerStrikerSpeed);
 }
 
 Routine Ball::CheckAchievementMP(int count, bool turn) {

@@ -44,8 +44,8 @@ void CameraController::ActivateFollowCamera(bool activate) {
     TopView->setEnabled(true);
     store().zero(keys::CamView);
     _isFollowCamActive = false;
-    _followCamIndex = 0;
-    placeFollowCamera(0);
+    _followCamIndex = kOverhead;
+    placeFollowCamera(kOverhead);
 }
 
 void CameraController::TopViewEnable(bool isOn) {

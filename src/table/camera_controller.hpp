@@ -27,6 +27,7 @@ public:
     Ref<Camera> TopView;
     /// Of the follow camera: overhead, then one for each pocket by its number.
     std::vector<Ref<Object>> CamPositions;
+    static constexpr int kOverhead = 0;  ///< Among CamPositions.
 
     int LastPocketTargetIndex = 0;  ///< 0 for no pocket.
 
@@ -49,7 +50,7 @@ private:
 
     void placeFollowCamera(int index);
 
-    int _followCamIndex = 0;
+    int _followCamIndex = kOverhead;
     bool ChangedIndex = false;
     bool _isFollowCamActive = false;
 };

@@ -16,9 +16,15 @@ constexpr float kSwipeGain = -1.0F / 35;
 constexpr float kSlideOnSeconds = 1;
 constexpr float kFollowOnSeconds = 0.5F;
 
+// The heights between which drags move the camera point, in units, and its speed, in units a
+// second.
 constexpr float kHighestPoint = 22;
 constexpr float kLowestPoint = 12;
 constexpr float kClimbSpeed = 50;
+
+/// The orthographic camera sees this many units from the middle to the top, from above the table.
+constexpr float kOverheadHalfHeight = 23.5F;
+constexpr Vec3 kOverheadPlace{4.8F, 50, -8.8F};
 
 }  // namespace
 
@@ -60,14 +66,17 @@ void _Follow_T_Ball::onStep() {
     if (isFollow && AimPosition) {
         const Quat wanted = lookRotation(AimPosition->position() - object().position());
         object().setRotation(slerp(object().rotation(), wanted, deltaTime() * damping));
-    } else if (*CameraController::Instance && CameraController::Instance->followCamIndex() == 0) {
+    } else if (*CameraController::Instance &&
+               CameraController::Instance->followCamIndex() == CameraController::kOverhead) {
         object().lookAt(TopViewTarget->position());
     }
 }
 
 void _TargetFix::onTriggerEnter(Collider& other) {
     if (other.object().tag != tags::kBall || _Follow_T_Ball::isFollow) return;
-    if (!*CameraController::Instance || CameraController::Instance->followCamIndex() == 0) return;
+    if (!*CameraController::Instance ||
+        CameraController::Instance->followCamIndex() == CameraController::kOverhead)
+        return;
     FollowBall->AimPosition = other.object();
     _Follow_T_Ball::isFollow = true;
 }
@@ -107,8 +116,8 @@ void _CamPointMax::move(bool upward) {
 }
 
 void ResizeCamera::onCreate() {
-    object().get<Camera>().orthographicSize = 23.5F;
-    object().setLocalPosition({4.8F, 50, -8.8F});
+    object().get<Camera>().orthographicSize = kOverheadHalfHeight;
+    object().setLocalPosition(kOverheadPlace);
 }
 
 }  // namespace snooker

@@ -6,6 +6,7 @@
 #include "engine/ui/ui.hpp"
 #include "rules/game_display.hpp"
 #include "shared/keys.hpp"
+#include "shared/match_mode.hpp"
 #include "table/camera_rigs.hpp"
 #include "table/cue_stick.hpp"
 #include "table/tags.hpp"
@@ -58,7 +59,7 @@ const MessageTable& Gestures_Cue::messages() const {
 }
 
 void Gestures_Cue::onCreate() {
-    IsControllable = !isOn(keys::MPGAMEPLAY);
+    IsControllable = !isChallengeMatch();
     isSpinOn = false;
     isCueMove = true;
     IsSpine = true;

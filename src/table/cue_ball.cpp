@@ -6,6 +6,7 @@
 #include "engine/render/line.hpp"
 #include "rules/match_flow.hpp"
 #include "shared/keys.hpp"
+#include "shared/match_mode.hpp"
 #include "table/ball.hpp"
 #include "table/camera_rigs.hpp"
 #include "table/cue_aiming.hpp"
@@ -16,8 +17,10 @@
 namespace snooker {
 namespace {
 
-constexpr BodyPreset kSmoothCloth{.drag = 0.7F, .mass = 0.36F, .angularDrag = 1};
-constexpr BodyPreset kRoughCloth{.drag = 0.9F, .mass = 0.7F, .angularDrag = 1.2F};
+constexpr ClothPresets kCueBallCloth{
+    .smooth = {.drag = 0.7F, .mass = 0.36F, .angularDrag = 1},
+    .rough = {.drag = 0.9F, .mass = 0.7F, .angularDrag = 1.2F},
+};
 /// A break marker with a ball nearer than the root of this is taken.
 constexpr float kMarkerRoomSquared = 1.7F;
 
@@ -68,7 +71,7 @@ void CueBall::onFrame() {
 }
 
 void CueBall::setCurrentCloth() {
-    (isOn(keys::CURRENT_CLOTH_TYPE) ? kRoughCloth : kSmoothCloth).applyTo(*body_);
+    kCueBallCloth.applyTo(*body_);
 }
 
 void CueBall::AddEventToBalls() {
@@ -148,7 +151,7 @@ void CueBall::raise(std::string_view event) {
 }
 
 bool CueBall::isHumanSide() const {
-    return CueControl->IsMyTurn || isOn(keys::MPGAMEPLAY);
+    return CueControl->IsMyTurn || isChallengeMatch();
 }
 
 }  // namespace snooker

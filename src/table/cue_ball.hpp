@@ -88,7 +88,7 @@ public:
     Ref<Slider> PWSlider;
     Ref<Object> LeftPan, RightPan, ShootPan;
     Ref<Object> PauseBtn;
-    Ref<Object> BottomPanel;  ///< Of network matches only.
+    Ref<Object> BottomPanel;  ///< Of challenge matches only.
     Ref<Object> ballRepositionButton;
     Ref<Object> StartMessage;
     Ref<Object> SpinIcon;

@@ -4,6 +4,7 @@
 #include "opponent/computer_player.hpp"
 #include "rules/foul_judge.hpp"
 #include "rules/match_flow.hpp"
+#include "shared/match_mode.hpp"
 #include "shared/sound.hpp"
 #include "table/aiming_guide.hpp"
 #include "table/cue_aiming.hpp"
@@ -13,6 +14,7 @@
 namespace snooker {
 namespace {
 
+/// The height that the homing steering aims at, in units: a little over a resting ball's centre.
 constexpr float kHomingHeight = 2.013F;
 
 // Its speed after the first ball, as a factor of what the impact left.
@@ -20,21 +22,35 @@ constexpr float kSideSpinFactor = 1.6F;
 constexpr float kBottomSpinFactor = 1 / 1.6F;
 constexpr float kSoftFollowFactor = 0.8F;
 constexpr float kHardFollowFactor = 1.4F;
-constexpr float kHardFollowPower = 0.55F;
+constexpr float kHardFollowPower = 0.55F;  ///< Of the power control, 0 to 1.
 constexpr float kLaterContactFactor = 0.25F;
 
+/// The drag, a second's share of the speed, that a stun leaves on the cue ball for a while.
 constexpr float kHumanStunDrag = 5;
+constexpr float kComputerStunDrag = 0;
 constexpr float kStunDragSeconds = 0.5F;
 /// A stun holds the shot open for this long, so that the object ball can run.
 constexpr float kStunSeconds = 3.5F;
-constexpr BodyPreset kDrawBrake{.drag = 1.8F, .mass = 1.8F, .angularDrag = 1.8F};
-constexpr BodyPreset kSpinBrake{.drag = 1.5F, .mass = 1.5F, .angularDrag = 1.5F};
 
-// The computer's rebound, and its way past a pocket.
+// The heavier presets after a contact: each comes some seconds after it, and the cloth's preset
+// some seconds after that.
+constexpr BodyPreset kDrawBrake{.drag = 1.8F, .mass = 1.8F, .angularDrag = 1.8F};
+constexpr float kDrawBrakeDelaySeconds = 0.3F;
+constexpr float kDrawBrakeSeconds = 1.5F;
+constexpr BodyPreset kSpinBrake{.drag = 1.5F, .mass = 1.5F, .angularDrag = 1.5F};
+constexpr float kSpinBrakeDelaySeconds = 0.2F;
+constexpr float kSpinBrakeSeconds = 1;
+
+/// After a contact, WaitForGOToDirection turns the ball away this many seconds later.
+constexpr float kTurnAwaySeconds = 0.1F;
+
+// The computer's rebound, and its way past a pocket; lengths in units.
 constexpr float kCastReach = 500;
 constexpr float kReboundCastRadius = 0.55F;
-constexpr Vec3 kDodgeColour{0.2F, 0, 0};
+constexpr Vec3 kDodgeColour{0.2F, 0, 0};  ///< Added to the rebound's direction.
 constexpr float kDodgePocket = 5;
+/// Seconds after which a rebound shot is over for the object ball's steering.
+constexpr float kReboundSeconds = 0.5F;
 
 }  // namespace
 
@@ -73,7 +89,7 @@ void CueBall::onContact(const Contact& contact) {
     if (isInOff_) return;
     const std::string& tag = contact.other.object().tag;
     if (tag == tags::kBall) touchBall(contact);
-    if (tag == tags::kCushion && !isOn(keys::MPGAMEPLAY)) touchCushion(contact);
+    if (tag == tags::kCushion && !isChallengeMatch()) touchCushion(contact);
     isTakeSoftShot = false;
 }
 
@@ -82,7 +98,7 @@ void CueBall::touchBall(const Contact& contact) {
     if (!gameDef->IsFirstTouched) reportFirstTouch(ballNumber(contact.other.object().name));
 
     if (!isHumanSide()) {
-        leaveBall(contact, 0);
+        leaveBall(contact, kComputerStunDrag);
         getPocketDirection();
     } else if (lastUsedSpin == GuideSpin::None) {
         leaveBall(contact, kHumanStunDrag);
@@ -167,15 +183,15 @@ Vec3 CueBall::towardCueGhost() const {
 }
 
 Routine CueBall::clampDownSpin() {
-    co_await seconds(0.3F);
+    co_await seconds(kDrawBrakeDelaySeconds);
     kDrawBrake.applyTo(*body_);
-    co_await WaitForClamp(1.5F);
+    co_await WaitForClamp(kDrawBrakeSeconds);
 }
 
 Routine CueBall::WaitForApplySpin() {
-    co_await seconds(0.2F);
+    co_await seconds(kSpinBrakeDelaySeconds);
     kSpinBrake.applyTo(*body_);
-    co_await WaitForClamp(1);
+    co_await WaitForClamp(kSpinBrakeSeconds);
 }
 
 Routine CueBall::WaitForClamp(float tm) {
@@ -190,12 +206,12 @@ Routine CueBall::EnableBool() {
 }
 
 Routine CueBall::WaitForGOToDirection(Vec3 pos) {
-    co_await seconds(0.1F);
+    co_await seconds(kTurnAwaySeconds);
     redirect(*body_, -toward(*body_, pos));
 }
 
 Routine CueBall::WaitForDisableRebound() {
-    co_await seconds(0.5F);
+    co_await seconds(kReboundSeconds);
     AiShootObject->isReboundShot = false;
 }
 

@@ -11,6 +11,7 @@
 #include "rules/game_display.hpp"
 #include "rules/match_flow.hpp"
 #include "shared/achievements.hpp"
+#include "shared/match_mode.hpp"
 #include "table/aiming_guide.hpp"
 #include "table/camera_controller.hpp"
 #include "table/camera_rigs.hpp"
@@ -24,7 +25,7 @@ namespace snooker {
 namespace {
 
 constexpr float kInOffSeconds = 1;
-constexpr float kNetworkInOffSeconds = 1.5F;
+constexpr float kChallengeInOffSeconds = 1.5F;
 constexpr float kReplaceSeconds = 0.1F;
 /// From the start of ball in hand until the D takes a press.
 constexpr float kDeeDelay = 0.5F;
@@ -42,9 +43,9 @@ void CueBall::onTriggerEnter(Collider& other) {
 }
 
 Routine CueBall::CueBallPocketWait() {
-    const bool isNetworkPlay = isOn(keys::MPGAMEPLAY);
-    co_await seconds(isNetworkPlay ? kNetworkInOffSeconds : kInOffSeconds);
-    if (isNetworkPlay) {
+    const bool isChallenge = isChallengeMatch();
+    co_await seconds(isChallenge ? kChallengeInOffSeconds : kInOffSeconds);
+    if (isChallenge) {
         BottomPanel->setActive(false);
     } else {
         IS_CURRENT_PLAYER = gameDef->CurrentPlayer() != 1;
@@ -92,12 +93,12 @@ Routine CueBall::ReplaceWhiteBallByAI() {
     _CamPosition::CanFollow = false;
     co_await seconds(0.4F);
     isWhitePotted = false;
-    (isOn(keys::MPGAMEPLAY) ? BottomPanel : PauseBtn)->setActive(true);
+    (isChallengeMatch() ? BottomPanel : PauseBtn)->setActive(true);
 }
 
 void CueBall::giveBallInHand() {
     CameraController::Instance->ActivateFollowCamera(false);
-    if (!isOn(keys::MPGAMEPLAY)) ballRepositionButton->setActive(true);
+    if (!isChallengeMatch()) ballRepositionButton->setActive(true);
     WhiteReset();
     returnToSpot();
 }

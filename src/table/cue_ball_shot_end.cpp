@@ -9,6 +9,7 @@
 #include "rules/match_flow.hpp"
 #include "rules/scorer.hpp"
 #include "shared/keys.hpp"
+#include "shared/match_mode.hpp"
 #include "table/aiming_guide.hpp"
 #include "table/ball.hpp"
 #include "table/camera_controller.hpp"
@@ -27,10 +28,17 @@
 namespace snooker {
 namespace {
 
-constexpr float kRestSpeed = 1;  ///< Linear and angular.
+/// Below this, in units a second and radians a second, the cue ball rests.
+constexpr float kRestSpeed = 1;
 constexpr float kRestSeconds = 1;
+/// What waitForOtherBall gives the object balls, in seconds.
+constexpr float kOtherBallSeconds = 2;
+// Units above the bottom of the cue ball.
 constexpr float kShadowLift = 0.05F;
 constexpr float kRingLift = 0.02F;
+/// The swerve amount at no power, and what it gains for each unit of the power control.
+constexpr float kLeastSwerve = 0.1F;
+constexpr float kSwervePerPower = 2;
 
 }  // namespace
 
@@ -59,7 +67,7 @@ Routine CueBall::PostCueBallStop() {
 }
 
 Routine CueBall::waitForOtherBall() {
-    co_await seconds(2);
+    co_await seconds(kOtherBallSeconds);
     isCueBallHitShoot = true;
     RotateAllBalls();
 }
@@ -68,7 +76,7 @@ void CueBall::onLateFrame() {
     cueBallClampDown();
     if (isSwerveTaken) {
         CueStraightLine->SetActive(false);
-        _LocalPosition::SwarveAmt = 2 * PWSlider->value() + 0.1F;
+        _LocalPosition::SwarveAmt = kSwervePerPower * PWSlider->value() + kLeastSwerve;
     } else {
         showSwerveLine(false);
     }
@@ -88,7 +96,7 @@ void CueBall::cueBallClampDown() {
     Aim();
 
     GhostCircle->setEnabled(true);
-    if (CueControl->IsMyTurn && !isOn(keys::MPGAMEPLAY)) {
+    if (CueControl->IsMyTurn && !isChallengeMatch()) {
         for (const Ref<Object>& panel : {LeftPan, RightPan, ShootPan}) panel->setActive(true);
     }
 }
@@ -152,8 +160,7 @@ void CueBall::ResetColoredBalls() {
 }
 
 void CueBall::ResetLayer() {
-    const int reds = store().get(keys::REDCOUNT);
-    const int lastRedInPlay = reds == 6 || reds == 10 ? reds : kLastRed;
+    const int lastRedInPlay = kLastRed - spareReds(store().get(keys::REDCOUNT));
     for (const Ref<Ball>& ball : _balls) {
         if (ball->IsPotted()) continue;
         const bool isSpare = isRed(ball->Count()) && ball->Count() > lastRedInPlay;

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "rules/match_flow.hpp"
+#include "shared/match_mode.hpp"
 #include "shared/profile.hpp"
 #include "shared/sound.hpp"
 #include "table/aiming_guide.hpp"
@@ -64,7 +65,7 @@ bool CueBall::SetShoot(float str) {
     store().zero(keys::RedPotCount);
     if (str <= 0 || !IsEnable) return false;
 
-    const int cueLevel = isOn(keys::MPGAMEPLAY) ? 0 : store().get(keys::CuePowerUp);
+    const int cueLevel = isChallengeMatch() ? 0 : store().get(keys::CuePowerUp);
     lastShootForce = PWSlider->value();
     cuestr = isMPTimeOut ? kTimedOutForce : shotForce(str, lastShootForce, cueLevel);
     isShoot = true;
@@ -103,7 +104,7 @@ void CueBall::shootCueBall() {
 
     if (!isOn(keys::IsTimeOut)) playEffect(cuesoundHard, byForce(cuestr, 0.5F, 0.8F, 1.0F));
     isNoTargetObj->spinIndex = GuideSpin::None;
-    if (!isOn(keys::MPGAMEPLAY)) {
+    if (!isChallengeMatch()) {
         CameraController::Instance->SetCameraExplicitly(true, CameraController::kAimedPocket);
     }
 }

@@ -8,9 +8,12 @@
 #include "table/followers.hpp"
 #include "table/swerve.hpp"
 
+#include <array>
+
 namespace snooker {
 namespace {
 
+// Of the casts, in units.
 constexpr float kReach = 100;
 constexpr float kNearReach = 10;
 
@@ -19,17 +22,39 @@ constexpr float kAmountPerStep = 0.01F;
 /// Far beyond anything useful: it only keeps an amount that grows in every frame finite.
 constexpr float kGreatestAmount = 1e6F;
 
+/// How far the swerve marker moves, in units, and turns, in degrees, for each unit of the amount.
 constexpr float kKeyRate = 10;
 constexpr float kButtonRate = 20;
 constexpr float kNearBendShare = 0.25F;
-constexpr float kPastHit = 0.5F;
+constexpr float kPastHit = 0.5F;  ///< Units.
 
-/// What the swerve amount is divided by in each frame.
+/// Degrees: a swipe within this of an axis goes its way.
+constexpr float kSwipeHalfAngle = 45;
+constexpr float kSwipeCornerAngle = 180 - kSwipeHalfAngle;
+
+/// The bend's centre lies a third of the way to a near target.
+constexpr float kNearCentreDivisor = 3;
+constexpr float kReachPerCentreUnit = 10;
+constexpr float kLeastCentreDistance = 5;
+
+/// Without a near target, the units from the marker to the bend's centre, by the guide's reach.
+float centreDistance(float guideReach) {
+    return guideReach / kReachPerCentreUnit + kLeastCentreDistance;
+}
+
+/// What the swerve amount is divided by in each frame, by the units from start to end.
+struct Fade {
+    float beyond;
+    float divisor;
+};
+constexpr std::array<Fade, 4> kFades{{{20, 1}, {15, 0.9F}, {9, 2.5F}, {5, 5}}};
+constexpr float kNearestFade = 10;
+
 float fadeOver(float distance) {
-    if (distance > 20) return 1;
-    if (distance > 15) return 0.9F;
-    if (distance > 9) return 2.5F;
-    return distance > 5 ? 5 : 10;
+    for (const Fade& fade : kFades) {
+        if (distance > fade.beyond) return fade.divisor;
+    }
+    return kNearestFade;
 }
 
 }  // namespace
@@ -55,13 +80,13 @@ void _LocalPosition::onStep() {
 
 void _LocalPosition::readSwipe(float angle) {
     const bool is3dView = isOn(keys::CamView);
-    if (is3dView && std::abs(angle) < 45) {
+    if (is3dView && std::abs(angle) < kSwipeHalfAngle) {
         noteSwipe("right", true);
-    } else if (!is3dView && angle > 45 && angle < 135) {
+    } else if (!is3dView && angle > kSwipeHalfAngle && angle < kSwipeCornerAngle) {
         noteSwipe("Up", true);
-    } else if (angle > 135 || (is3dView && angle < -135)) {
+    } else if (angle > kSwipeCornerAngle || (is3dView && angle < -kSwipeCornerAngle)) {
         noteSwipe("left", false);
-    } else if (!is3dView && angle > -135 && angle < -45) {
+    } else if (!is3dView && angle > -kSwipeCornerAngle && angle < -kSwipeHalfAngle) {
         noteSwipe("Down", false);
     }
 }
@@ -109,9 +134,9 @@ void SWController::onFrame() {
         shortDistance = false;
         ray = ahead;
     }
-    CenterPoint->setPosition(shortDistance
-                                 ? nearPoint_ - ahead.direction * (nearDistance / 3)
-                                 : ray.at(RayCastReflection::Instance->PredictDistance / 10 + 5));
+    CenterPoint->setPosition(
+        shortDistance ? nearPoint_ - ahead.direction * (nearDistance / kNearCentreDivisor)
+                      : ray.at(centreDistance(RayCastReflection::Instance->PredictDistance)));
     NewMethod();
 }
 

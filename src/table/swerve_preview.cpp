@@ -4,6 +4,7 @@
 #include "engine/render/line.hpp"
 #include "engine/ui/slider.hpp"
 #include "shared/keys.hpp"
+#include "shared/match_mode.hpp"
 #include "table/cue_ball.hpp"
 #include "table/guide_lines.hpp"
 #include "table/spin_control.hpp"
@@ -90,7 +91,7 @@ void RayCastLoop::LocalSwerveControl() {
 }
 
 bool RayCastLoop::placesGhost() const {
-    return alwaysPlacesGhost || !isOn(keys::MPGAMEPLAY);
+    return alwaysPlacesGhost || !isChallengeMatch();
 }
 
 Vec3 RayCastLoop::bend(Vec3 dir, float divider) const {

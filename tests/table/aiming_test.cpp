@@ -6,6 +6,7 @@
 #include "table/cue_aiming.hpp"
 #include "table/guide_geometry.hpp"
 #include "table/swipe_detector.hpp"
+#include "table/table_layers.hpp"
 #include "table/tags.hpp"
 
 namespace snooker::test {
@@ -234,6 +235,20 @@ TEST(Guide, ShowsLessInAProTournamentAndMoreWithTheAimAssist) {
         const Visual& assist = *table.guide().targetGhostBall;
         EXPECT_EQ(assist.isEnabled(), !isPro);
         EXPECT_LT(glm::distance(assist.object().position(), pocketPoint(4)), 1);
+    }
+}
+
+TEST(Guide, LooksPastTheRedsThatAShortFrameLeavesOut) {
+    for (const int reds : {15, 10, 6}) {
+        SCOPED_TRACE(reds);
+        PlayedTable table;
+        store().set(keys::REDCOUNT, reds);
+        table.breakOff();
+        table.putWhite(onTable(-3, -6));
+        table.aimToSend(kBlue, pocketPoint(4));
+        for (int red = kFirstRed; red <= kLastRed; ++red) {
+            EXPECT_EQ(table.ball(red).layer == layers::kRemovedBall, red > reds) << "red " << red;
+        }
     }
 }
 

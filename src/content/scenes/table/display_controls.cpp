@@ -152,7 +152,7 @@ void addControls(const Site& site) {
     addRightPanel(site, controls);
     addCornerButtons(site, controls);
     addEyeViewExit(site);
-    // A network match's scene fills it with its own controls.
+    // A challenge match's scene fills it with its own controls.
     site.opener.BottomPanel = site.parts.bottomPanel = hidden(group(site.canvas, "BottomPanel"));
 }
 

@@ -62,7 +62,7 @@ struct DisplayParts {
     Ref<Slider> powerSlider;
     Ref<Object> leftPanel, rightPanel, shootPanel;
     Ref<Object> pauseButton;
-    Ref<Object> bottomPanel;  ///< Of network matches only.
+    Ref<Object> bottomPanel;  ///< Of challenge matches only.
     Ref<Object> placeButton;
     Ref<Object> inHandMessage;
     Ref<Image> aimAssistButton;
