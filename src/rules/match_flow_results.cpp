@@ -137,7 +137,7 @@ void GameDefination::ShowWinGameOverStats() {
         showRewards(kLegendPrize, kLegendPrize);
     } else {
         const int points = pointsForWin(store().get(keys::CURRENT_DIFFICULTY));
-        const int coins = isHotseat ? 0 : kWinCoins;
+        const int coins = coinsForWin(isHotseat);
         pay(points, coins);
         showRewards(points, coins);
     }

@@ -47,6 +47,11 @@ constexpr bool isMatchDecided(int framesPlayed, int winnersFrames, int framesInM
     return framesPlayed > framesInMatch / 2 && winnersFrames > framesInMatch / 2;
 }
 
+/// A hotseat match is won for the points alone.
+constexpr int coinsForWin(bool hotseat) {
+    return hotseat ? 0 : kWinCoins;
+}
+
 constexpr int pointsForWin(int difficulty) {
     return difficulty >= 0 && difficulty <= 2 ? 10 + 10 * difficulty : 0;
 }

@@ -1,5 +1,6 @@
 #include "rules/scorer.hpp"
 
+#include "rules/display_rules.hpp"
 #include "rules/foul_judge.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_flow.hpp"
@@ -110,7 +111,7 @@ void GameManager::onStep() {
     _timer -= deltaTime();
     const float share = _timer / GameDefination::TURN_TIME;
     _gameDef->guiManager->setTurnTimer(share);
-    if (share >= GUIManager::kTimeOutShare || isPractice()) return;
+    if (!isTurnTimeUp(share, isPractice())) return;
     _gameDef->guiManager->takeFoulShoot();
     isTimeOut = true;
     after(kTimeOutPause, [this] { isTimeOut = false; });
