@@ -13,6 +13,7 @@
 #include "table/ball.hpp"
 #include "table/camera_controller.hpp"
 #include "table/cue_aiming.hpp"
+#include "table/cue_ball_rules.hpp"
 #include "table/event_bus.hpp"
 #include "table/guide_lines.hpp"
 #include "table/shot_power.hpp"
@@ -147,10 +148,11 @@ void CueBall::setDirection() {
 }
 
 void CueBall::chooseSteering() {
-    // A shot that the clock has forced is meant to die on the spot, so it never homes.
-    isSoftshotTaken = isNoTargetObj->IsRaycastNotReachable && !isOn(keys::IsTimeOut);
-    isTakeSoftShot = !isNoTargetObj->IsRaycastNotReachable &&
-                     isNoTargetObj->ExtendedPower < kSoftShotReach && CueControl->IsMyTurn;
+    const Steering steering =
+        steeringFor(isNoTargetObj->IsRaycastNotReachable, isOn(keys::IsTimeOut),
+                    isNoTargetObj->ExtendedPower, CueControl->IsMyTurn);
+    isSoftshotTaken = steering.homes;
+    isTakeSoftShot = steering.staysOnLine;
     if (isSoftshotTaken) homing_ = after(kHomingSeconds, [this] { isSoftshotTaken = false; });
 }
 
@@ -164,15 +166,12 @@ void CueBall::disableSpinIcon() {
 }
 
 void CueBall::GetSpinDirection(std::string_view spindir) {
-    const std::optional<SPIN> spin = spinOfZone(spindir);
-    if (isSwerveTaken) {
-        isSwerveShotUse = spin == SPIN::leftspin || spin == SPIN::rightspin;
-        chooseSpin(isSwerveShotUse ? *spin : SPIN::nospin);
-        rayCastLoop->setCurveDirection(static_cast<int>(currentSpin));
-    } else if (spin) {
-        chooseSpin(*spin);
-        lastUsedSpin = toGuideSpin(*spin);
-    }
+    const std::optional<SpinChoice> choice = spinForZone(spinOfZone(spindir), isSwerveTaken);
+    if (!choice) return;
+    if (isSwerveTaken) isSwerveShotUse = choice->swerves;
+    chooseSpin(choice->spin);
+    if (choice->lastUsed) lastUsedSpin = *choice->lastUsed;
+    if (isSwerveTaken) rayCastLoop->setCurveDirection(static_cast<int>(currentSpin));
 }
 
 void CueBall::chooseSpin(SPIN spin) {
