@@ -25,6 +25,20 @@ constexpr int clothIndex(int chosenTable, int cloths, bool challengeMatch) {
     return !challengeMatch && chosenTable >= 1 && chosenTable <= cloths ? chosenTable - 1 : 0;
 }
 
+/// The least strength of a strike from the power control.
+inline constexpr float kLeastStrength = 20;
+
+/// The strength of a strike with the power control at `power` (0..1).
+constexpr float cueStrength(float power, float fullStrength) {
+    const float strength = power * fullStrength;
+    return strength < 1 ? kLeastStrength : strength;
+}
+
+/// Quitting gives a tournament up only before its first round has been won.
+constexpr bool givesUpTournament(bool tournament, int roundsWon) {
+    return tournament && roundsWon <= 0;
+}
+
 enum class RestartWay {
     Video,     ///< A later legend scenario, for watching a video.
     Practice,  ///< Free.
@@ -39,7 +53,7 @@ constexpr RestartWay restartWay(bool legend, int legendLevel, bool practice) {
 }
 
 enum class PauseChoice {
-    None,   ///< Network play pauses nothing.
+    None,   ///< A challenge match pauses nothing.
     Plain,  ///< Without a restart.
     WithRestart,
 };

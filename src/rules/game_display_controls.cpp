@@ -24,7 +24,6 @@
 namespace snooker {
 namespace {
 
-constexpr float kLeastStrength = 20;
 constexpr float kTimeOutStrength = 1e-7F;
 constexpr float kPowerAfterSetStrength = 0.1F;
 
@@ -60,8 +59,7 @@ void GUIManager::OnPowerSliderChange() {
         store().set(keys::isPowerTutFirst, 1);
         startRoutine(WaitForAimTutorial());
     }
-    const float strength = currentPower() * GameDefination::FULL_STRENGTH;
-    _cueStrength = strength < 1 ? kLeastStrength : strength;
+    _cueStrength = cueStrength(currentPower(), GameDefination::FULL_STRENGTH);
     RayCastLine->send("StrengthSlider", currentPower());
 }
 

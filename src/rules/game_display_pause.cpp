@@ -94,7 +94,9 @@ void GUIManager::quitPopupYes() {
     store().set(keys::isFromPause, 1);
     if (isChallengeMatch()) return;
     store().set(keys::FromTournament, 0);
-    if (isTournament() && !isOn(roundKey())) store().set(keys::NEWTOURNAMENT, 0);
+    if (givesUpTournament(isTournament(), store().get(roundKey()))) {
+        store().set(keys::NEWTOURNAMENT, 0);
+    }
     leaveTable();
 }
 

@@ -13,7 +13,6 @@
 #include "shared/legends.hpp"
 #include "shared/sound.hpp"
 #include "shared/tournament.hpp"
-#include "shared/upper_case.hpp"
 #include "shared/wallet.hpp"
 
 namespace snooker {
@@ -108,13 +107,15 @@ void GameDefination::ContinueCheck() {
 }
 
 std::string GameDefination::winnersLine(bool matchOver) const {
-    if (isPlayerWon) {
-        return isHotseat ? upperCase(store().get(keys::ProfileName)) + " WON" : "YOU WON";
-    }
-    if (matchOver && isTournament()) return "YOU LOST";
-    if (isHotseat) return "PLAYER 2 WON";
-    if (matchOver && isOn(keys::IsLegend)) return upperCase(legendOpponent()) + " WON";
-    return "AI PLAYER WON";
+    const std::string playerName = store().get(keys::ProfileName);
+    const std::string opponentName = legendOpponent();
+    return snooker::winnersLine({.playerWon = isPlayerWon,
+                                 .matchOver = matchOver,
+                                 .hotseat = isHotseat,
+                                 .tournament = isTournament(),
+                                 .legend = isOn(keys::IsLegend),
+                                 .playerName = playerName,
+                                 .opponentName = opponentName});
 }
 
 void GameDefination::ShowFrameCompleteStats() {
@@ -131,16 +132,11 @@ void GameDefination::ShowFrameCompleteStats() {
 
 void GameDefination::ShowWinGameOverStats() {
     if (!openMatchResult(true)) return;
-    if (isOn(keys::IsLegend)) {
-        // The popup shows the prize, so it is paid; the result is opened once a scene.
-        pay(kLegendPrize, kLegendPrize);
-        showRewards(kLegendPrize, kLegendPrize);
-    } else {
-        const int points = pointsForWin(store().get(keys::CURRENT_DIFFICULTY));
-        const int coins = coinsForWin(isHotseat);
-        pay(points, coins);
-        showRewards(points, coins);
-    }
+    // The popup shows the prize, so it is paid; the result is opened once a scene.
+    const MatchReward reward =
+        rewardForWin(isOn(keys::IsLegend), store().get(keys::CURRENT_DIFFICULTY), isHotseat);
+    pay(reward.points, reward.coins);
+    showRewards(reward.points, reward.coins);
     ShowLevelUp();
     if (framesInMatch() > kLongMatchFrames) {
         guiManager->awardOnce(achievements::FrameAll);

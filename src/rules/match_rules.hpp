@@ -4,6 +4,8 @@
 #include "shared/balls.hpp"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace snooker {
 
@@ -56,9 +58,34 @@ constexpr int pointsForWin(int difficulty) {
     return difficulty >= 0 && difficulty <= 2 ? 10 + 10 * difficulty : 0;
 }
 
+/// The points and coins of a won match.
+struct MatchReward {
+    int points = 0;
+    int coins = 0;
+
+    bool operator==(const MatchReward&) const = default;
+};
+
+constexpr MatchReward rewardForWin(bool legend, int difficulty, bool hotseat) {
+    if (legend) return {kLegendPrize, kLegendPrize};
+    return {pointsForWin(difficulty), coinsForWin(hotseat)};
+}
+
 constexpr int pointsForFinal(bool proTournament) {
     return proTournament ? 1000 : 500;
 }
+
+/// Who won the frame or the match, and what the end popup says of it.
+struct FrameWinner {
+    bool playerWon = false;
+    bool matchOver = false;
+    bool hotseat = false;
+    bool tournament = false;
+    bool legend = false;
+    std::string_view playerName;    ///< Player 1's, in a hotseat match.
+    std::string_view opponentName;  ///< The legend's.
+};
+std::string winnersLine(const FrameWinner& winner);
 
 // The achievement, if any, that goes with each of these.
 std::optional<int> achievementForScore(int frameScore);

@@ -10,6 +10,24 @@
 
 namespace snooker {
 
+/// Below this force a strike cannot swerve.
+inline constexpr float kLeastForceForSpin = 71;
+/// Just enough for a strike to go ahead.
+inline constexpr float kTimedOutForce = 0.01F;
+
+/// The force of a strike of that strength with the power control at `slider`. A challenge match
+/// plays every cue at level 0, and its clock's forced shot barely moves the ball.
+inline float strikeForce(float strength, float slider, int cueLevel, bool challengeMatch,
+                         bool clockForced) {
+    return clockForced ? kTimedOutForce
+                       : shotForce(strength, slider, challengeMatch ? 0 : cueLevel);
+}
+
+/// A swerve needs side spin and force enough to bend.
+constexpr bool dropsSwerve(float force, SPIN spin) {
+    return force < kLeastForceForSpin || spin == SPIN::nospin;
+}
+
 /// How a struck cue ball is kept on its way.
 struct Steering {
     bool homes = false;        ///< On the end of the guide's reach, which no straight line meets.
@@ -45,7 +63,7 @@ constexpr std::optional<SpinChoice> spinForZone(std::optional<SPIN> zone, bool s
     return SpinChoice{.spin = *zone, .lastUsed = toGuideSpin(*zone)};
 }
 
-/// Who takes the cue ball after an in-off, outside network play.
+/// Who takes the cue ball after an in-off, outside a challenge match.
 struct InOffHand {
     bool byPlayerOne = false;        ///< Player 1 went in off; the other side takes ball in hand.
     bool showsStartMessage = false;  ///< To a person who is to place the ball.

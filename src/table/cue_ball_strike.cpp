@@ -29,8 +29,6 @@ constexpr BodyPreset kSideSpin{.drag = 0.6F, .mass = 0.3F, .angularDrag = 1};
 constexpr BodyPreset kTopSpin{.drag = 0.3F, .mass = 0.35F, .angularDrag = 3.2F};
 constexpr BodyPreset kBottomSpin{.drag = 0.3F, .mass = 0.2F, .angularDrag = 0.7F};
 
-constexpr float kLeastForceForSpin = 71;
-constexpr float kTimedOutForce = 0.01F;  ///< Just enough for the strike to go ahead.
 constexpr float kPlainShotShare = 0.85F;
 constexpr float kHomingSeconds = 3;
 constexpr float kHomingOvershoot = 0.07F;
@@ -66,9 +64,9 @@ bool CueBall::SetShoot(float str) {
     store().zero(keys::RedPotCount);
     if (str <= 0 || !IsEnable) return false;
 
-    const int cueLevel = isChallengeMatch() ? 0 : store().get(keys::CuePowerUp);
     lastShootForce = PWSlider->value();
-    cuestr = isMPTimeOut ? kTimedOutForce : shotForce(str, lastShootForce, cueLevel);
+    cuestr = strikeForce(str, lastShootForce, store().get(keys::CuePowerUp), isChallengeMatch(),
+                         isMPTimeOut);
     isShoot = true;
     raise(events::OnCueBallShoot);
     return true;
@@ -85,7 +83,7 @@ void CueBall::TimeOut() {
 
 void CueBall::shootCueBall() {
     IsClampDown = false;
-    if (cuestr < kLeastForceForSpin || currentSpin == SPIN::nospin) SwerveOff();
+    if (dropsSwerve(cuestr, currentSpin)) SwerveOff();
     if (!IsEnable || cuestr <= 0) return;
     if (isMPTimeOut) cuestr = 0;
 
