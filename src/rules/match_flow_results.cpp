@@ -49,16 +49,11 @@ void GameDefination::GameOver() {
     stopForPopup();
     store().add(keys::PLAYED_FRAME, 1);
     recordBreak(CurrentPlayer());  // No turn switch follows the break that ends the frame.
-    if (isMaximumBreakLegend()) {
-        if (store().get(keys::BreakScore) >= kMaximumBreak) {
-            ShowWinGameOverStats();
-        } else {
-            ShowLostGameOverStats();
-        }
-    } else if (isPractice()) {
-        offerButtons(false, true, true);
-    } else {
-        settleFrame();
+    switch (frameClose(isMaximumBreakLegend(), store().get(keys::BreakScore), isPractice())) {
+        case FrameClose::MaximumWon: ShowWinGameOverStats(); break;
+        case FrameClose::MaximumLost: ShowLostGameOverStats(); break;
+        case FrameClose::Practice: offerButtons(false, true, true); break;
+        case FrameClose::Settled: settleFrame(); break;
     }
     GameOverPopup->setActive(true);
 }
@@ -78,12 +73,10 @@ void GameDefination::settleFrame() {
     if (const auto stars = achievementForFramesWon(framesWon); stars && isPlayerWon) {
         guiManager->awardOnce(*stars);
     }
-    if (matchOver) {
-        declareMatchOver();
-    } else if (isOn(keys::IsLegend) && !isPlayerWon) {
-        ShowLostGameOverStats();
-    } else {
-        ContinueCheck();
+    switch (afterFrame(matchOver, isOn(keys::IsLegend), isPlayerWon)) {
+        case AfterFrame::MatchOver: declareMatchOver(); break;
+        case AfterFrame::LegendLost: ShowLostGameOverStats(); break;
+        case AfterFrame::NextFrame: ContinueCheck(); break;
     }
 }
 
@@ -193,7 +186,7 @@ void GameDefination::hideRewards() {
 
 void GameDefination::ShowLevelUp() {
     const int points = store().get(keys::TotalPoints[activeProfile()]);
-    if (points >= 1 && points / kPointsPerLevel >= currentLevel()) {
+    if (reachesNextLevel(points, currentLevel())) {
         const int level = store().add(keys::CurrentLevel[activeProfile()], 1);
         LevelUpText->text = fmt::format("YOU REACHED LEVEL {}", level);
         LevelText->text = std::to_string(level);

@@ -49,6 +49,38 @@ constexpr bool isMatchDecided(int framesPlayed, int winnersFrames, int framesInM
     return framesPlayed > framesInMatch / 2 && winnersFrames > framesInMatch / 2;
 }
 
+/// How a frame that has come to its end is closed.
+enum class FrameClose {
+    MaximumWon,   ///< The maximum-break scenario, with its 147.
+    MaximumLost,  ///< The maximum-break scenario, short of it.
+    Practice,     ///< Restart or quit.
+    Settled,      ///< A frame of a match, which counts.
+};
+
+constexpr FrameClose frameClose(bool maximumBreakLegend, int breakScore, bool practice) {
+    if (maximumBreakLegend) {
+        return breakScore >= kMaximumBreak ? FrameClose::MaximumWon : FrameClose::MaximumLost;
+    }
+    return practice ? FrameClose::Practice : FrameClose::Settled;
+}
+
+/// What follows a settled frame.
+enum class AfterFrame {
+    MatchOver,
+    LegendLost,  ///< A legend scenario is lost with its first lost frame.
+    NextFrame,
+};
+
+constexpr AfterFrame afterFrame(bool matchOver, bool legend, bool playerWon) {
+    if (matchOver) return AfterFrame::MatchOver;
+    return legend && !playerWon ? AfterFrame::LegendLost : AfterFrame::NextFrame;
+}
+
+/// Points earned up to the next level raise it by one, however many more there are.
+constexpr bool reachesNextLevel(int totalPoints, int level) {
+    return totalPoints >= 1 && totalPoints / kPointsPerLevel >= level;
+}
+
 /// A hotseat match is won for the points alone.
 constexpr int coinsForWin(bool hotseat) {
     return hotseat ? 0 : kWinCoins;
