@@ -25,13 +25,13 @@ constexpr int clothIndex(int chosenTable, int cloths, bool challengeMatch) {
     return !challengeMatch && chosenTable >= 1 && chosenTable <= cloths ? chosenTable - 1 : 0;
 }
 
-/// The least strength of a strike from the power control.
-inline constexpr float kLeastStrength = 20;
+/// The strength of a strike with the power control at nothing, or nearly.
+inline constexpr float kNoPowerStrength = 20;
 
 /// The strength of a strike with the power control at `power` (0..1).
 constexpr float cueStrength(float power, float fullStrength) {
     const float strength = power * fullStrength;
-    return strength < 1 ? kLeastStrength : strength;
+    return strength < 1 ? kNoPowerStrength : strength;
 }
 
 /// Quitting gives a tournament up only before its first round has been won.

@@ -26,8 +26,8 @@ TEST(DisplayRules, ThePowerControlGivesItsStrengthAndAFeebleOneForNothing) {
     EXPECT_EQ(cueStrength(1, kFull), kFull);
     EXPECT_EQ(cueStrength(0.5F, kFull), kFull / 2);
     EXPECT_FLOAT_EQ(cueStrength(0.001F, kFull), 15);
-    EXPECT_EQ(cueStrength(0.00005F, kFull), kLeastStrength);
-    EXPECT_EQ(cueStrength(0, kFull), kLeastStrength);
+    EXPECT_EQ(cueStrength(0.00005F, kFull), kNoPowerStrength);
+    EXPECT_EQ(cueStrength(0, kFull), kNoPowerStrength);
 }
 
 TEST(DisplayRules, TheClothIsTheChosenTableOrTheFirst) {
