@@ -49,23 +49,26 @@ bool FoulManager::CheckFoulOnFirstTouch(int ballCount) {
 }
 
 bool FoulManager::ValidateBall(int ballCount) {
-    if (IsFoulActivated) return true;
+    return applyRuling(ballCount, rulePot(ballCount, foulWatch()));
+}
 
-    // With any colour on, the one that the cue ball struck first is the one nominated.
-    const bool isNominated = _validBall == E_COLOR_BALL && cueClass->isValidBall != -1;
-    bool foul = isNominated ? ballCount != cueClass->isValidBall : !isBallOn(ballCount, _validBall);
-    if (COLOR_BALL_DUBLE_POCKET >= 2) {
-        COLOR_BALL_DUBLE_POCKET = 0;
-        foul = true;
-    }
-    if (ballCount == kCueBallNumber) isCueBallFoulTrue = foul = true;
+FoulWatch FoulManager::foulWatch() const {
+    return {.ballOn = _validBall,
+            .struckFirst = cueClass->isValidBall,
+            .coloursPotted = COLOR_BALL_DUBLE_POCKET,
+            .isFoul = IsFoulActivated};
+}
 
-    IsFoulActivated = isAchFoul = foul;
+bool FoulManager::applyRuling(int ballCount, const PotRuling& ruling) {
+    if (!ruling.isFresh) return true;
+    COLOR_BALL_DUBLE_POCKET = ruling.after.coloursPotted;
+    if (ballCount == kCueBallNumber) isCueBallFoulTrue = true;
+    IsFoulActivated = isAchFoul = ruling.foul;
     if (!isChallengeMatch() && _gameDef->CurrentPlayer() == 0 && !isPractice()) {
         startRoutine(CheckAchievementMP(ballCount, true));
     }
-    if (foul) charge(ballCount);
-    return foul;
+    if (ruling.charges()) charge(ballCount);
+    return ruling.foul;
 }
 
 void FoulManager::NonTouchFoul() {

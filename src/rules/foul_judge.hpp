@@ -1,6 +1,7 @@
 // The foul judge: keeps the ball on, judges first touches and pots, and charges the penalties.
 #pragma once
 
+#include "rules/shot_judgement.hpp"
 #include "shared/balls.hpp"
 #include "shared/game.hpp"
 
@@ -39,6 +40,10 @@ public:
     // Each is true for a foul, whose penalty it has charged.
     bool CheckFoulOnFirstTouch(int ballCount);
     bool ValidateBall(int ballCount);
+    /// What a potted ball is judged by at this moment.
+    [[nodiscard]] FoulWatch foulWatch() const;
+    /// Keeps a ruling on a potted ball, charges its penalty and looks for its achievement.
+    bool applyRuling(int ballCount, const PotRuling& ruling);
 
     void OnFirstTouch(int ballCount) { CheckFoulOnFirstTouch(ballCount); }
     void NonTouchFoul();

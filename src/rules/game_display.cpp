@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/ui/animator.hpp"
 #include "engine/ui/text.hpp"
+#include "rules/display_rules.hpp"
 #include "rules/match_flow.hpp"
 #include "rules/match_rules.hpp"
 #include "rules/match_state.hpp"
@@ -13,8 +14,6 @@
 #include "shared/wallet.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/spin_control.hpp"
-
-#include <cmath>
 
 namespace snooker {
 namespace {
@@ -62,8 +61,8 @@ void GUIManager::onStart() {
 
 void GUIManager::showCloth() {
     const int table = store().get(keys::CurrentTable);
-    const bool isChosen = !isChallengeMatch() && table >= 1 && table <= std::ssize(TableTex);
-    TableMat.setMainTexture(TableTex.at(isChosen ? table - 1 : 0));
+    TableMat.setMainTexture(
+        TableTex.at(clothIndex(table, std::ssize(TableTex), isChallengeMatch())));
 }
 
 void GUIManager::showNames() {
@@ -109,12 +108,9 @@ void GUIManager::setOpponentScore(int score) {
 }
 
 void GUIManager::setTurnTimer(float share) {
-    if (share < kTimeOutShare && !isPractice()) ShootButton->setActive(false);
+    if (isTurnTimeUp(share, isPractice())) ShootButton->setActive(false);
     _turnTimer = share > 0 ? share : 1;
-    // The seconds that are left, as a clock shows them: a full turn is 00:30, its last second
-    // 00:01.
-    const int seconds = static_cast<int>(std::ceil(_turnTimer * GameDefination::TURN_TIME));
-    TimerLabel->text = fmt::format("00:{:02}", seconds);
+    TimerLabel->text = fmt::format("00:{:02}", clockSeconds(_turnTimer, GameDefination::TURN_TIME));
 }
 
 void GUIManager::OnStartGame() {

@@ -26,8 +26,6 @@ class SpinDirEventReceiver;
 class GUIManager : public Component {
 public:
     static constexpr float kRestingPower = 0.5F;
-    /// The turn has run out when less than this share of it is left.
-    static constexpr float kTimeOutShare = 0.01F;
 
     // The table.
     Ref<GameDefination> _gameDef;

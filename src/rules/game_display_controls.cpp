@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "rules/display_rules.hpp"
 #include "rules/match_flow.hpp"
 #include "rules/match_state.hpp"
 #include "shared/balls.hpp"
@@ -23,7 +24,6 @@
 namespace snooker {
 namespace {
 
-constexpr float kLeastStrength = 20;
 constexpr float kTimeOutStrength = 1e-7F;
 constexpr float kPowerAfterSetStrength = 0.1F;
 
@@ -59,8 +59,7 @@ void GUIManager::OnPowerSliderChange() {
         store().set(keys::isPowerTutFirst, 1);
         startRoutine(WaitForAimTutorial());
     }
-    const float strength = currentPower() * GameDefination::FULL_STRENGTH;
-    _cueStrength = strength < 1 ? kLeastStrength : strength;
+    _cueStrength = cueStrength(currentPower(), GameDefination::FULL_STRENGTH);
     RayCastLine->send("StrengthSlider", currentPower());
 }
 
@@ -213,8 +212,9 @@ void GUIManager::restoreShootingControls() {
     ShootButton->setActive(true);
     SpinButton->setActive(true);
     if (!isChallengeMatch()) PauseButton->setActive(true);
-    const bool modeHasAssist = !isPractice() && !isOn(keys::ProTournament);
-    if (modeHasAssist || isTrialMatch()) ChalkButton->setActive(true);
+    if (showsAimAssist(isPractice(), isOn(keys::ProTournament), isTrialMatch())) {
+        ChalkButton->setActive(true);
+    }
     setSideButtonsUsable(true);
     Gestures_Cue::isCueMove = true;
 }
@@ -270,13 +270,15 @@ void GUIManager::OnAimAssistClick() {
 
     lightAimAssist(false);
     const keys::Int uses = keys::AimAssistValue[activeProfile()];
-    if (!isOn(uses) && !isTrialMatch()) {
+    const AimAssistPress press =
+        aimAssistPress(store().get(uses), isTrialMatch(), isOn(keys::CURRENT_AIM_ASSIST_TYPE));
+    if (press == AimAssistPress::OfferShop) {
         MessageBox->setActive(true);
         setTimeScale(0);
         return;
     }
     playEffect(BtnClick);
-    if (!isOn(uses) || isOn(keys::CURRENT_AIM_ASSIST_TYPE)) return;
+    if (press == AimAssistPress::Ignored) return;
     store().set(keys::CURRENT_AIM_ASSIST_TYPE, 1);
     AimAssistText->text = std::to_string(store().add(uses, -1));
 }

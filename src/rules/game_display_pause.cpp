@@ -2,6 +2,7 @@
 #include "rules/game_display.hpp"
 
 #include "engine/ui/text.hpp"
+#include "rules/display_rules.hpp"
 #include "rules/match_flow.hpp"
 #include "rules/match_rules.hpp"
 #include "rules/match_state.hpp"
@@ -11,12 +12,6 @@
 #include "shared/wallet.hpp"
 
 namespace snooker {
-namespace {
-
-/// From this legend scenario on, a restart is paid for with a video.
-constexpr int kFirstVideoLevel = 2;
-
-}  // namespace
 
 void GUIManager::OnPausePress() {
     store().set(keys::FromPause, 1);
@@ -30,27 +25,26 @@ void GUIManager::OnResumePress() {
 
 void GUIManager::setPaused(bool paused) {
     playEffect(BtnClick);
-    const bool hasNoRestart = isTournament() || isTrialMatch();
-    if (isChallengeMatch() && !hasNoRestart) return;
-    (hasNoRestart ? PauseMenu : InGameMenu)->setActive(paused);
+    const PauseChoice menu = pauseChoice(isTournament(), isTrialMatch(), isChallengeMatch());
+    if (menu == PauseChoice::None) return;
+    (menu == PauseChoice::Plain ? PauseMenu : InGameMenu)->setActive(paused);
     setTimeScale(paused ? 0.0F : 1.0F);
     setAllowGUI(!paused);
 }
 
 void GUIManager::OnRestartPress() {
     playEffect(BtnClick);
-    const bool isLegend = isOn(keys::IsLegend);
-    const bool needsVideo = isLegend && store().get(keys::CurrentMatchLevel) >= kFirstVideoLevel;
-    store().set(keys::RestartLegend, needsVideo ? 1 : 0);
-    if (needsVideo) {
-        rearmColourAchievement();
-        VideoAd->send("ShowVideo");
-    } else if (isPractice()) {
-        restartInto(scenes::PracticeMode);
-    } else if (isLegend) {
-        restartInto(scenes::GamePlay);
-    } else {
-        offerPaidRestart();
+    const RestartWay way =
+        restartWay(isOn(keys::IsLegend), store().get(keys::CurrentMatchLevel), isPractice());
+    store().set(keys::RestartLegend, way == RestartWay::Video ? 1 : 0);
+    switch (way) {
+        case RestartWay::Video:
+            rearmColourAchievement();
+            VideoAd->send("ShowVideo");
+            break;
+        case RestartWay::Practice: restartInto(scenes::PracticeMode); break;
+        case RestartWay::Legend: restartInto(scenes::GamePlay); break;
+        case RestartWay::Paid: offerPaidRestart(); break;
     }
 }
 
@@ -58,7 +52,7 @@ void GUIManager::offerPaidRestart() {
     const bool canPay = Wallet().canAfford(kRestartFee);
     coinsPopupText->text =
         canPay ? fmt::format("Are you sure to restart?\n\n Cost : {} coins \n Reward : {} coins",
-                             kRestartFee, isOn(keys::Hotseat) ? 0 : kWinCoins)
+                             kRestartFee, coinsForWin(isOn(keys::Hotseat)))
                : "You don't have enough coins to play this mode";
     CoinsPopupBtns[0]->setActive(!canPay);
     CoinsPopupBtns[1]->setActive(canPay);
@@ -100,7 +94,9 @@ void GUIManager::quitPopupYes() {
     store().set(keys::isFromPause, 1);
     if (isChallengeMatch()) return;
     store().set(keys::FromTournament, 0);
-    if (isTournament() && !isOn(roundKey())) store().set(keys::NEWTOURNAMENT, 0);
+    if (givesUpTournament(isTournament(), store().get(roundKey()))) {
+        store().set(keys::NEWTOURNAMENT, 0);
+    }
     leaveTable();
 }
 

@@ -10,6 +10,7 @@
 #include "rules/match_state.hpp"
 #include "rules/scorer.hpp"
 #include "rules/table_shop.hpp"
+#include "rules/turn_rules.hpp"
 #include "shared/legends.hpp"
 #include "table/ball.hpp"
 #include "table/cue_ball.hpp"
@@ -22,8 +23,6 @@ namespace snooker {
 namespace {
 
 constexpr float kStartDelay = 0.2F;
-/// A visit that pots this many balls is the one attempt at the maximum break.
-constexpr int kPotsOfAnAttempt = 2;
 
 }  // namespace
 
@@ -103,31 +102,32 @@ void GameDefination::SwitchTurn() {
     if (_isTurnChanged) return;
     store().set(keys::isGhostTutFirst, 1);
     const int outgoing = CurrentPlayer();
-    const int incoming = 1 - outgoing;
-    _isTurnChanged = incoming == 0;
+    const bool attemptOver = isAttemptOver(isMaximumBreakLegend(), store().get(keys::PotCount));
+    const HandOver hand = handOver(outgoing, isHotseat, isPractice(), attemptOver);
+    _isTurnChanged = hand.holdsTurn;
 
-    if (isMaximumBreakLegend() && store().get(keys::PotCount) >= kPotsOfAnAttempt) {
+    if (hand.losesLegend) {
         ShowLostGameOverStats();
         return;
     }
     store().zero(keys::PotCount, keys::RedPotCount);
     if (isOn(keys::AimAssistValue[activeProfile()])) guiManager->lightAimAssist(true);
-    if (incoming == 0 || isHotseat) CueStick->send("lookAtCloseBall", kYellow);
-    store().set(keys::turn, incoming);
-    if (isPractice()) return;
+    if (hand.turnsCue) CueStick->send("lookAtCloseBall", kYellow);
+    store().set(keys::turn, hand.incoming);
+    if (!hand.changesSides) return;
 
     recordBreak(outgoing);
     store().set(breakKey(outgoing), 0);
     store().set(keys::CURRENT_AIM_ASSIST_TYPE, 0);
-    ChangeTurn(incoming);
+    ChangeTurn(hand.incoming);
 }
 
 void GameDefination::recordBreak(int side) {
     const int points = store().get(breakKey(side));
-    if (side == 0 && points > store().get(keys::HIGHSCORE)) {
-        leaderboard::startUpload(leaderboard::uploadBreak(points));
-    }
-    if (points > store().get(bestBreakKey(side))) showBestBreak(side, points);
+    const BreakRecord record =
+        breakRecord(side, points, store().get(keys::HIGHSCORE), store().get(bestBreakKey(side)));
+    if (record.uploads) leaderboard::startUpload(leaderboard::uploadBreak(points));
+    if (record.isBest) showBestBreak(side, points);
 }
 
 void GameDefination::showBestBreak(int side, int points) {

@@ -13,7 +13,6 @@
 #include "shared/legends.hpp"
 #include "shared/sound.hpp"
 #include "shared/tournament.hpp"
-#include "shared/upper_case.hpp"
 #include "shared/wallet.hpp"
 
 namespace snooker {
@@ -50,16 +49,11 @@ void GameDefination::GameOver() {
     stopForPopup();
     store().add(keys::PLAYED_FRAME, 1);
     recordBreak(CurrentPlayer());  // No turn switch follows the break that ends the frame.
-    if (isMaximumBreakLegend()) {
-        if (store().get(keys::BreakScore) >= kMaximumBreak) {
-            ShowWinGameOverStats();
-        } else {
-            ShowLostGameOverStats();
-        }
-    } else if (isPractice()) {
-        offerButtons(false, true, true);
-    } else {
-        settleFrame();
+    switch (frameClose(isMaximumBreakLegend(), store().get(keys::BreakScore), isPractice())) {
+        case FrameClose::MaximumWon: ShowWinGameOverStats(); break;
+        case FrameClose::MaximumLost: ShowLostGameOverStats(); break;
+        case FrameClose::Practice: offerButtons(false, true, true); break;
+        case FrameClose::Settled: settleFrame(); break;
     }
     GameOverPopup->setActive(true);
 }
@@ -79,12 +73,10 @@ void GameDefination::settleFrame() {
     if (const auto stars = achievementForFramesWon(framesWon); stars && isPlayerWon) {
         guiManager->awardOnce(*stars);
     }
-    if (matchOver) {
-        declareMatchOver();
-    } else if (isOn(keys::IsLegend) && !isPlayerWon) {
-        ShowLostGameOverStats();
-    } else {
-        ContinueCheck();
+    switch (afterFrame(matchOver, isOn(keys::IsLegend), isPlayerWon)) {
+        case AfterFrame::MatchOver: declareMatchOver(); break;
+        case AfterFrame::LegendLost: ShowLostGameOverStats(); break;
+        case AfterFrame::NextFrame: ContinueCheck(); break;
     }
 }
 
@@ -108,13 +100,15 @@ void GameDefination::ContinueCheck() {
 }
 
 std::string GameDefination::winnersLine(bool matchOver) const {
-    if (isPlayerWon) {
-        return isHotseat ? upperCase(store().get(keys::ProfileName)) + " WON" : "YOU WON";
-    }
-    if (matchOver && isTournament()) return "YOU LOST";
-    if (isHotseat) return "PLAYER 2 WON";
-    if (matchOver && isOn(keys::IsLegend)) return upperCase(legendOpponent()) + " WON";
-    return "AI PLAYER WON";
+    const std::string playerName = store().get(keys::ProfileName);
+    const std::string opponentName = legendOpponent();
+    return snooker::winnersLine({.playerWon = isPlayerWon,
+                                 .matchOver = matchOver,
+                                 .hotseat = isHotseat,
+                                 .tournament = isTournament(),
+                                 .legend = isOn(keys::IsLegend),
+                                 .playerName = playerName,
+                                 .opponentName = opponentName});
 }
 
 void GameDefination::ShowFrameCompleteStats() {
@@ -131,16 +125,11 @@ void GameDefination::ShowFrameCompleteStats() {
 
 void GameDefination::ShowWinGameOverStats() {
     if (!openMatchResult(true)) return;
-    if (isOn(keys::IsLegend)) {
-        // The popup shows the prize, so it is paid; the result is opened once a scene.
-        pay(kLegendPrize, kLegendPrize);
-        showRewards(kLegendPrize, kLegendPrize);
-    } else {
-        const int points = pointsForWin(store().get(keys::CURRENT_DIFFICULTY));
-        const int coins = isHotseat ? 0 : kWinCoins;
-        pay(points, coins);
-        showRewards(points, coins);
-    }
+    // The popup shows the prize, so it is paid; the result is opened once a scene.
+    const MatchReward reward =
+        rewardForWin(isOn(keys::IsLegend), store().get(keys::CURRENT_DIFFICULTY), isHotseat);
+    pay(reward.points, reward.coins);
+    showRewards(reward.points, reward.coins);
     ShowLevelUp();
     if (framesInMatch() > kLongMatchFrames) {
         guiManager->awardOnce(achievements::FrameAll);
@@ -197,7 +186,7 @@ void GameDefination::hideRewards() {
 
 void GameDefination::ShowLevelUp() {
     const int points = store().get(keys::TotalPoints[activeProfile()]);
-    if (points >= 1 && points / kPointsPerLevel >= currentLevel()) {
+    if (reachesNextLevel(points, currentLevel())) {
         const int level = store().add(keys::CurrentLevel[activeProfile()], 1);
         LevelUpText->text = fmt::format("YOU REACHED LEVEL {}", level);
         LevelText->text = std::to_string(level);

@@ -1,12 +1,23 @@
 #include "rules/match_rules.hpp"
 
 #include "shared/achievements.hpp"
+#include "shared/upper_case.hpp"
 
 #include <array>
 
 namespace snooker {
 
 using namespace achievements;
+
+std::string winnersLine(const FrameWinner& winner) {
+    if (winner.playerWon) {
+        return winner.hotseat ? upperCase(winner.playerName) + " WON" : "YOU WON";
+    }
+    if (winner.matchOver && winner.tournament) return "YOU LOST";
+    if (winner.hotseat) return "PLAYER 2 WON";
+    if (winner.matchOver && winner.legend) return upperCase(winner.opponentName) + " WON";
+    return "AI PLAYER WON";
+}
 
 std::optional<int> achievementForScore(int frameScore) {
     struct Band {

@@ -4,6 +4,8 @@
 #include "shared/balls.hpp"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace snooker {
 
@@ -47,13 +49,75 @@ constexpr bool isMatchDecided(int framesPlayed, int winnersFrames, int framesInM
     return framesPlayed > framesInMatch / 2 && winnersFrames > framesInMatch / 2;
 }
 
+/// How a frame that has come to its end is closed.
+enum class FrameClose {
+    MaximumWon,   ///< The maximum-break scenario, with its 147.
+    MaximumLost,  ///< The maximum-break scenario, short of it.
+    Practice,     ///< Restart or quit.
+    Settled,      ///< A frame of a match, which counts.
+};
+
+constexpr FrameClose frameClose(bool maximumBreakLegend, int breakScore, bool practice) {
+    if (maximumBreakLegend) {
+        return breakScore >= kMaximumBreak ? FrameClose::MaximumWon : FrameClose::MaximumLost;
+    }
+    return practice ? FrameClose::Practice : FrameClose::Settled;
+}
+
+/// What follows a settled frame.
+enum class AfterFrame {
+    MatchOver,
+    LegendLost,  ///< A legend scenario is lost with its first lost frame.
+    NextFrame,
+};
+
+constexpr AfterFrame afterFrame(bool matchOver, bool legend, bool playerWon) {
+    if (matchOver) return AfterFrame::MatchOver;
+    return legend && !playerWon ? AfterFrame::LegendLost : AfterFrame::NextFrame;
+}
+
+/// Points earned up to the next level raise it by one, however many more there are.
+constexpr bool reachesNextLevel(int totalPoints, int level) {
+    return totalPoints >= 1 && totalPoints / kPointsPerLevel >= level;
+}
+
+/// A hotseat match is won for the points alone.
+constexpr int coinsForWin(bool hotseat) {
+    return hotseat ? 0 : kWinCoins;
+}
+
 constexpr int pointsForWin(int difficulty) {
     return difficulty >= 0 && difficulty <= 2 ? 10 + 10 * difficulty : 0;
+}
+
+/// The points and coins of a won match.
+struct MatchReward {
+    int points = 0;
+    int coins = 0;
+
+    bool operator==(const MatchReward&) const = default;
+};
+
+constexpr MatchReward rewardForWin(bool legend, int difficulty, bool hotseat) {
+    if (legend) return {kLegendPrize, kLegendPrize};
+    return {pointsForWin(difficulty), coinsForWin(hotseat)};
 }
 
 constexpr int pointsForFinal(bool proTournament) {
     return proTournament ? 1000 : 500;
 }
+
+/// Who won the frame or the match, and what the end popup says of it.
+struct FrameWinner {
+    bool playerWon = false;
+    bool matchOver = false;
+    bool hotseat = false;
+    bool tournament = false;
+    bool legend = false;
+    std::string_view playerName;    ///< Player 1's, in a hotseat match.
+    std::string_view opponentName;  ///< The legend's.
+};
+std::string winnersLine(const FrameWinner& winner);
 
 // The achievement, if any, that goes with each of these.
 std::optional<int> achievementForScore(int frameScore);

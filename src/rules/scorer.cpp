@@ -1,5 +1,6 @@
 #include "rules/scorer.hpp"
 
+#include "rules/display_rules.hpp"
 #include "rules/foul_judge.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_flow.hpp"
@@ -110,7 +111,7 @@ void GameManager::onStep() {
     _timer -= deltaTime();
     const float share = _timer / GameDefination::TURN_TIME;
     _gameDef->guiManager->setTurnTimer(share);
-    if (share >= GUIManager::kTimeOutShare || isPractice()) return;
+    if (!isTurnTimeUp(share, isPractice())) return;
     _gameDef->guiManager->takeFoulShoot();
     isTimeOut = true;
     after(kTimeOutPause, [this] { isTimeOut = false; });
@@ -130,84 +131,53 @@ void GameManager::startColourPhase() {
 }
 
 void GameManager::OnCueBallAim() {
-    if (_ballPocketed.empty()) {
-        judgeMiss();
-    } else {
-        settle(_isColorModeOn ? judgeColourPhase() : judgeRedsPhase());
-    }
+    std::vector<int> pots;
+    for (const auto& ball : _ballPocketed) pots.push_back(ball->Count());
+    apply(judgeShot(pots, standing(), _foulMgr->foulWatch()));
     _isTimerActive = true;
     _ballPocketed.clear();
     _foulMgr->COLOR_BALL_DUBLE_POCKET = 0;
 }
 
-void GameManager::judgeMiss() {
-    if (isLastRedBallConfirm && !_isColorModeOn) startColourPhase();
-    _foulMgr->LastBallPotted = 0;
-    _foulMgr->SwitchTurn();
+FrameStanding GameManager::standing() const {
+    return {.isColourPhase = _isColorModeOn,
+            .colourDue = LegalBall,
+            .redsOff = _pottedReds,
+            .isLastRedDone = isLastRedBallConfirm,
+            .isFrameOver = isGameOver};
 }
 
-GameManager::Verdict GameManager::judgeRedsPhase() {
-    Verdict verdict;
-    for (const auto& ball : _ballPocketed) {
-        const int number = ball->Count();
-        verdict.foul = _foulMgr->ValidateBall(number);
-        if (isColour(number)) {
-            queueRespot(*ball, verdict);
-        } else {
-            ++_pottedReds;
-        }
-        if (verdict.foul) continue;
-        _foulMgr->LastBallPotted = number;
-        verdict.score += ballValue(number);
-    }
-    if (_pottedReds < kLastRed) return verdict;
+/// In the order in which the rest of the table hears of it.
+void GameManager::apply(const ShotVerdict& verdict) {
+    _pottedReds = verdict.after.redsOff;
+    LegalBall = verdict.after.colourDue;
+    isLastRedBallConfirm = verdict.after.isLastRedDone;
+    for (std::size_t i = 0; i < verdict.pots.size(); ++i)
+        applyPot(*_ballPocketed[i], verdict.pots[i]);
 
-    if (isLastRedBallConfirm) {
-        startColourPhase();
-    } else {
-        isLastRedBallConfirm = true;
-        _foulMgr->LastConfirmredBall();
-    }
-    return verdict;
-}
-
-GameManager::Verdict GameManager::judgeColourPhase() {
-    Verdict verdict;
-    for (const auto& ball : _ballPocketed) {
-        const int number = ball->Count();
-        // A colour out of order ends the visit, but costs nothing.
-        verdict.foul = number != LegalBall || _foulMgr->ValidateBall(number);
-        _foulMgr->LastBallPotted = number;
-        if (verdict.foul) {
-            queueRespot(*ball, verdict);
-            continue;
-        }
-        ++LegalBall;
-        verdict.score += ballValue(number);
-        if (number == kBlack) {
-            AddScore(verdict.score);
-            isGameOver = true;
-            _gameDef->GameOver();
-        }
-    }
-    return verdict;
-}
-
-void GameManager::queueRespot(Ball& ball, Verdict& verdict) {
-    CueBall->send("AddToReset", ball);
-    verdict.respotDue = true;
-}
-
-void GameManager::settle(const Verdict& verdict) {
-    if (verdict.respotDue) CueBall->send("ResetColoredBalls");
-    if (verdict.foul) {
-        if (_pottedReds >= kLastRed && !_isColorModeOn) startColourPhase();
+    if (verdict.grantsAnyColour) _foulMgr->LastConfirmredBall();
+    if (verdict.colourStart == ColourStart::BeforeRespot) startColourPhase();
+    if (verdict.forgetsLastPotted) _foulMgr->LastBallPotted = 0;
+    if (verdict.respotsColours) CueBall->send("ResetColoredBalls");
+    if (verdict.colourStart == ColourStart::AfterRespot) startColourPhase();
+    if (verdict.passesTurn) {
         _foulMgr->SwitchTurn();
     } else {
         _foulMgr->SetNextValidBall(_isColorModeOn);
-        if (!isGameOver) AddScore(verdict.score);
+        if (verdict.scoresShot) AddScore(verdict.score);
     }
+    if (verdict.pots.empty()) return;
     if (_foulMgr->LastBallPotted > 0) CueBall->send("RotateToTheTarget", _foulMgr->LastBallPotted);
+}
+
+void GameManager::applyPot(Ball& ball, const PotVerdict& pot) {
+    if (pot.ruling) _foulMgr->applyRuling(pot.ball, *pot.ruling);
+    if (pot.isLastPotted) _foulMgr->LastBallPotted = pot.ball;
+    if (pot.isRespotted) CueBall->send("AddToReset", ball);
+    if (!pot.endsFrame) return;
+    AddScore(pot.scoreSoFar);
+    isGameOver = true;
+    _gameDef->GameOver();
 }
 
 }  // namespace snooker

@@ -1,6 +1,7 @@
 // The scorer of one frame: the two sides' scores, the turn timer and the verdict on each shot.
 #pragma once
 
+#include "rules/shot_judgement.hpp"
 #include "shared/balls.hpp"
 #include "shared/game.hpp"
 
@@ -67,22 +68,13 @@ public:
     [[nodiscard]] const MessageTable& messages() const override;
 
 private:
-    /// What the pots of one shot come to.
-    struct Verdict {
-        int score = 0;
-        bool foul = false;
-        bool respotDue = false;
-    };
-
     void onStart() override;
     void onStep() override;
 
     Routine UpdateLegendScore();
-    void judgeMiss();
-    Verdict judgeRedsPhase();
-    Verdict judgeColourPhase();
-    void queueRespot(Ball& ball, Verdict& verdict);
-    void settle(const Verdict& verdict);
+    [[nodiscard]] FrameStanding standing() const;
+    void apply(const ShotVerdict& verdict);
+    void applyPot(Ball& ball, const PotVerdict& pot);
     void startColourPhase();
 
     Ref<Object> CueBall;

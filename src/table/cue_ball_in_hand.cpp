@@ -10,11 +10,11 @@
 #include "rules/frame_opener.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_flow.hpp"
-#include "shared/achievements.hpp"
 #include "shared/match_mode.hpp"
 #include "table/aiming_guide.hpp"
 #include "table/camera_controller.hpp"
 #include "table/camera_rigs.hpp"
+#include "table/cue_ball_rules.hpp"
 #include "table/event_bus.hpp"
 #include "table/swerve.hpp"
 #include "table/tags.hpp"
@@ -48,11 +48,11 @@ Routine CueBall::CueBallPocketWait() {
     if (isChallenge) {
         BottomPanel->setActive(false);
     } else {
-        IS_CURRENT_PLAYER = gameDef->CurrentPlayer() != 1;
-        if (!IS_CURRENT_PLAYER || gameDef->IsHotseat()) StartMessage->setActive(true);
-        if (!isOn(keys::Practice)) {
-            GM->awardOnce(IS_CURRENT_PLAYER ? achievements::FreeBall : achievements::GotFreeBall);
-        }
+        const InOffHand hand =
+            inOffHand(gameDef->CurrentPlayer(), gameDef->IsHotseat(), isOn(keys::Practice));
+        IS_CURRENT_PLAYER = hand.byPlayerOne;
+        if (hand.showsStartMessage) StartMessage->setActive(true);
+        if (hand.achievement) GM->awardOnce(*hand.achievement);
     }
     PauseBtn->setActive(false);
     foulMan->setCueBallFoul();
@@ -73,7 +73,7 @@ Routine CueBall::ReplaceWhiteBall(float wtime) {
         showDee(false);
         raise(events::OnCueBallReset);
         returnToSpot();
-        if (!gameDef->IsHotseat() && !isOn(keys::Practice)) {
+        if (computerPlaces(IS_CURRENT_PLAYER, gameDef->IsHotseat(), isOn(keys::Practice))) {
             co_await ReplaceWhiteBallByAI();
             co_return;
         }

@@ -13,6 +13,7 @@
 #include "table/ball.hpp"
 #include "table/camera_controller.hpp"
 #include "table/cue_aiming.hpp"
+#include "table/cue_ball_rules.hpp"
 #include "table/event_bus.hpp"
 #include "table/guide_lines.hpp"
 #include "table/shot_power.hpp"
@@ -28,8 +29,6 @@ constexpr BodyPreset kSideSpin{.drag = 0.6F, .mass = 0.3F, .angularDrag = 1};
 constexpr BodyPreset kTopSpin{.drag = 0.3F, .mass = 0.35F, .angularDrag = 3.2F};
 constexpr BodyPreset kBottomSpin{.drag = 0.3F, .mass = 0.2F, .angularDrag = 0.7F};
 
-constexpr float kLeastForceForSpin = 71;
-constexpr float kTimedOutForce = 0.01F;  ///< Just enough for the strike to go ahead.
 constexpr float kPlainShotShare = 0.85F;
 constexpr float kHomingSeconds = 3;
 constexpr float kHomingOvershoot = 0.07F;
@@ -65,9 +64,9 @@ bool CueBall::SetShoot(float str) {
     store().zero(keys::RedPotCount);
     if (str <= 0 || !IsEnable) return false;
 
-    const int cueLevel = isChallengeMatch() ? 0 : store().get(keys::CuePowerUp);
     lastShootForce = PWSlider->value();
-    cuestr = isMPTimeOut ? kTimedOutForce : shotForce(str, lastShootForce, cueLevel);
+    cuestr = strikeForce(str, lastShootForce, store().get(keys::CuePowerUp), isChallengeMatch(),
+                         isMPTimeOut);
     isShoot = true;
     raise(events::OnCueBallShoot);
     return true;
@@ -84,7 +83,7 @@ void CueBall::TimeOut() {
 
 void CueBall::shootCueBall() {
     IsClampDown = false;
-    if (cuestr < kLeastForceForSpin || currentSpin == SPIN::nospin) SwerveOff();
+    if (dropsSwerve(cuestr, currentSpin)) SwerveOff();
     if (!IsEnable || cuestr <= 0) return;
     if (isMPTimeOut) cuestr = 0;
 
@@ -147,10 +146,11 @@ void CueBall::setDirection() {
 }
 
 void CueBall::chooseSteering() {
-    // A shot that the clock has forced is meant to die on the spot, so it never homes.
-    isSoftshotTaken = isNoTargetObj->IsRaycastNotReachable && !isOn(keys::IsTimeOut);
-    isTakeSoftShot = !isNoTargetObj->IsRaycastNotReachable &&
-                     isNoTargetObj->ExtendedPower < kSoftShotReach && CueControl->IsMyTurn;
+    const Steering steering =
+        steeringFor(isNoTargetObj->IsRaycastNotReachable, isOn(keys::IsTimeOut),
+                    isNoTargetObj->ExtendedPower, CueControl->IsMyTurn);
+    isSoftshotTaken = steering.homes;
+    isTakeSoftShot = steering.staysOnLine;
     if (isSoftshotTaken) homing_ = after(kHomingSeconds, [this] { isSoftshotTaken = false; });
 }
 
@@ -164,15 +164,12 @@ void CueBall::disableSpinIcon() {
 }
 
 void CueBall::GetSpinDirection(std::string_view spindir) {
-    const std::optional<SPIN> spin = spinOfZone(spindir);
-    if (isSwerveTaken) {
-        isSwerveShotUse = spin == SPIN::leftspin || spin == SPIN::rightspin;
-        chooseSpin(isSwerveShotUse ? *spin : SPIN::nospin);
-        rayCastLoop->setCurveDirection(static_cast<int>(currentSpin));
-    } else if (spin) {
-        chooseSpin(*spin);
-        lastUsedSpin = toGuideSpin(*spin);
-    }
+    const std::optional<SpinChoice> choice = spinForZone(spinOfZone(spindir), isSwerveTaken);
+    if (!choice) return;
+    if (isSwerveTaken) isSwerveShotUse = choice->swerves;
+    chooseSpin(choice->spin);
+    if (choice->lastUsed) lastUsedSpin = *choice->lastUsed;
+    if (isSwerveTaken) rayCastLoop->setCurveDirection(static_cast<int>(currentSpin));
 }
 
 void CueBall::chooseSpin(SPIN spin) {
