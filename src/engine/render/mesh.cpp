@@ -111,8 +111,9 @@ namespace {
 
 template <class T>
 bool haveSameBytes(const std::vector<T>& one, const std::vector<T>& other) {
+    // An empty vector may hold no buffer at all, and memcmp must not be given a null one.
     return one.size() == other.size() &&
-           std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0;
+           (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0);
 }
 
 bool isSame(const MeshData& one, const MeshData& other) {
