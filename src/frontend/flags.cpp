@@ -2,6 +2,9 @@
 
 #include "engine/platform/assets.hpp"
 
+#include <map>
+#include <mutex>
+
 namespace snooker {
 namespace {
 
@@ -17,13 +20,31 @@ Bitmap withoutMargin(const Bitmap& file) {
     });
 }
 
+std::string assetOf(int countryNumber) {
+    return fmt::format("flags/{}.png", country(countryNumber).code);
+}
+
 }  // namespace
+
+Bitmap flagPicture(int countryNumber) {
+    // A shop paints a dozen pictures from flags at once, on as many threads, beside the flags
+    // themselves: each file is read once.
+    static std::mutex mutex;
+    static std::map<int, Bitmap> read;
+    const std::scoped_lock lock(mutex);
+    auto found = read.find(countryNumber);
+    if (found == read.end()) {
+        found = read.emplace(countryNumber,
+                             withoutMargin(Bitmap::fromPng(assetPath(assetOf(countryNumber)))))
+                    .first;
+    }
+    return found->second;
+}
 
 Texture flagOf(int countryNumber) {
     if (!isCountry(countryNumber)) return {};
-    const std::string asset = fmt::format("flags/{}.png", country(countryNumber).code);
-    return Texture::named(asset,
-                          [asset] { return withoutMargin(Bitmap::fromPng(assetPath(asset))); });
+    return Texture::named(assetOf(countryNumber),
+                          [countryNumber] { return flagPicture(countryNumber); });
 }
 
 }  // namespace snooker

@@ -9,5 +9,7 @@ namespace snooker {
 
 /// Empty for 0 and for a number outside the list, so that a flag's image then shows nothing.
 Texture flagOf(int countryNumber);
+/// The pixels of a country's flag, from a file that is read once. It may be called on any thread.
+Bitmap flagPicture(int countryNumber);
 
 }  // namespace snooker

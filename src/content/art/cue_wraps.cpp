@@ -47,7 +47,7 @@ Wrap flagWrap(int country) {
     constexpr float kFlags = 3;
     constexpr float kSeam = 0.012F;
     constexpr float kRim = 0.04F;  // A flag's picture has a shaded rim and round corners.
-    return wrapAround([flag = flagOf(country).bitmap()](Vec2 point) {
+    return wrapAround([flag = flagPicture(country)](Vec2 point) {
         const float x = glm::fract(point.x * kFlags);
         if (x < kSeam || x > 1 - kSeam) return kBrass;
         return flag.sample(Vec2(x, point.y) * (1 - 2 * kRim) + kRim).withAlpha(1);

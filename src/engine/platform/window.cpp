@@ -21,6 +21,22 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace engine {
 namespace {
 
+bool isPlayerInput(Uint32 type) {
+    switch (type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: return true;
+        default: return false;
+    }
+}
+
 constexpr PixelSize kLeastWindow{480, 270};
 
 [[noreturn]] void fail(const std::string& what) {
@@ -183,6 +199,7 @@ Window::News Window::poll(Input& input) {
             case SDL_TEXTINPUT: input.post(TextEvent{event.text.text}); break;
             default: break;
         }
+        news.playerActed = news.playerActed || isPlayerInput(event.type);
     }
     return news;
 }

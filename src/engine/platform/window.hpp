@@ -31,6 +31,8 @@ public:
         std::optional<bool> focused;
         /// What was shown in it has been lost, as when it is uncovered or resized.
         bool exposed = false;
+        /// The player touched, pointed, scrolled, pressed a key or typed.
+        bool playerActed = false;
     };
 
     /// Throws, with one line for the player, if there is no display or no ES 3.

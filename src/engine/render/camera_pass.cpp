@@ -125,6 +125,16 @@ void CameraPass::describe(Fingerprint& print) const {
     }
 }
 
+void CameraPass::gatherTextures(std::vector<Texture>& textures) const {
+    for (const Item& item : items_) {
+        const Program& program = gpu().program(item.material.shader());
+        for (const auto& [name, value] : item.material.properties()) {
+            const Texture* texture = std::get_if<Texture>(&value);
+            if (texture && program.has(name)) textures.push_back(*texture);
+        }
+    }
+}
+
 void CameraPass::describeMaterial(const Material& material, Fingerprint& print) {
     print.add(material.identity());
     print.add(&material.shader().source());

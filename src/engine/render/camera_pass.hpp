@@ -19,6 +19,8 @@ public:
     [[nodiscard]] const Camera& camera() const { return camera_; }
     /// Adds all that the pass would draw from: the view, and each item's mesh, place and material.
     void describe(Fingerprint& print) const;
+    /// Adds the textures that its items' shaders read.
+    void gatherTextures(std::vector<Texture>& textures) const;
     /// Clears the camera's viewport of the bound target, and draws the visuals in its view.
     void run(FrameTarget& target);
 

@@ -53,19 +53,59 @@ void premultiply(Bitmap& bitmap) {
     }
 }
 
-/// Fills the bound texture.
-PixelSize upload(Bitmap bitmap, TextureOptions options) {
+/// Where a pixel of the next level reads the level above along one side: the nearest pixel before
+/// its centre, and the share of the next one in 256ths. A software renderer's blit reads there,
+/// with the place rounded to 256ths of a pixel.
+struct Tap {
+    int first;
+    int second;
+    int share;
+};
+Tap tapAt(int index, int from, int to) {
+    constexpr float kSteps = 256;
+    const float u = (static_cast<float>(index) + 0.5F) * (1.0F / static_cast<float>(to));
+    const int fixed = static_cast<int>(std::lround(u * static_cast<float>(from) * kSteps)) - 128;
+    const int clamped = std::max(fixed, 0);
+    const int first = std::min(clamped >> 8, from - 1);
+    const int share = first == from - 1 ? 0 : clamped & 255;
+    return {first, std::min(first + 1, from - 1), share};
+}
+
+/// Between two bytes by a share in 256ths, rounded to the nearest.
+std::uint8_t between(int from, int to, int share) {
+    return static_cast<std::uint8_t>(from + (((to - from) * share + 128) >> 8));
+}
+
+Pixel between(Pixel from, Pixel to, int share) {
+    return {between(from.r, to.r, share), between(from.g, to.g, share),
+            between(from.b, to.b, share), between(from.a, to.a, share)};
+}
+
+/// A texture's levels as they are uploaded. They are made on the maker's thread: a software
+/// renderer makes mipmaps slowly, and on the thread that draws.
+std::vector<Bitmap> levelsOf(Bitmap bitmap, TextureOptions options) {
     if (!options.isData) premultiply(bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    std::vector<Bitmap> levels{std::move(bitmap)};
+    while (options.mipmaps && (levels.back().width() > 1 || levels.back().height() > 1)) {
+        levels.push_back(halved(levels.back()));
+    }
+    return levels;
+}
+
+/// Fills the bound texture.
+PixelSize upload(const std::vector<Bitmap>& levels, TextureOptions options) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& bitmap = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width(),
+                     bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    }
     const GLint wrap = options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     const GLint mipmapped =
         options.blendsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? mipmapped : GL_LINEAR);
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    return {bitmap.width(), bitmap.height()};
+    return {levels.front().width(), levels.front().height()};
 }
 
 template <class T>
@@ -95,6 +135,22 @@ void upload(const MeshData& data, MeshUpload& mesh) {
 
 }  // namespace
 
+Bitmap halved(const Bitmap& level) {
+    Bitmap half(std::max(level.width() / 2, 1), std::max(level.height() / 2, 1));
+    for (int y = 0; y < half.height(); ++y) {
+        const Tap row = tapAt(y, level.height(), half.height());
+        for (int x = 0; x < half.width(); ++x) {
+            const Tap column = tapAt(x, level.width(), half.width());
+            const auto inRow = [&](int source) {
+                return between(level.at(column.first, source), level.at(column.second, source),
+                               column.share);
+            };
+            half.at(x, y) = between(inRow(row.first), inRow(row.second), row.share);
+        }
+    }
+    return half;
+}
+
 struct Gpu::Objects {
     const MeshUpload& uploaded(const Mesh& mesh) {
         MeshUpload& held = meshes[mesh.content_.get()];
@@ -106,10 +162,14 @@ struct Gpu::Objects {
         return held;
     }
 
+    static std::vector<Bitmap> levelsOf(const std::shared_ptr<Texture::Content>& content) {
+        return engine::levelsOf(content->make(), content->options);
+    }
+
     static void fill(TextureUpload& held, const std::shared_ptr<Texture::Content>& content,
-                     Bitmap bitmap) {
+                     const std::vector<Bitmap>& levels) {
         glBindTexture(GL_TEXTURE_2D, held.id);
-        held.size = upload(std::move(bitmap), content->options);
+        held.size = upload(levels, content->options);
         held.content = content;
     }
 
@@ -137,14 +197,15 @@ bool Gpu::holds(const Texture& texture) const {
 }
 
 bool Gpu::prepare(const std::vector<Texture>& textures) {
-    std::map<std::shared_ptr<Texture::Content>, std::future<Bitmap>> making;
+    std::map<std::shared_ptr<Texture::Content>, std::future<std::vector<Bitmap>>> making;
     for (const Texture& texture : textures) {
         const auto& content = texture.content_;
         if (!content || holds(texture) || making.contains(content)) continue;
-        making[content] = std::async(std::launch::async, content->make);
+        making[content] =
+            std::async(std::launch::async, [content] { return Objects::levelsOf(content); });
     }
-    for (auto& [content, bitmap] : making) {
-        Objects::fill(objects_->textures[content.get()], content, bitmap.get());
+    for (auto& [content, levels] : making) {
+        Objects::fill(objects_->textures[content.get()], content, levels.get());
     }
     return !making.empty();
 }
@@ -154,7 +215,7 @@ PixelSize Gpu::bind(const Texture& texture, int unit) {
     TextureUpload& held = objects_->textures[content.get()];
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, held.id);
-    if (held.content.expired()) Objects::fill(held, content, content->make());
+    if (held.content.expired()) Objects::fill(held, content, Objects::levelsOf(content));
     return held.size;
 }
 

@@ -48,6 +48,10 @@ private:
     std::map<std::string, Uniform, std::less<>> uniforms_;
 };
 
+/// A texture's next mipmap, each pixel read between the four nearest of the level above as GL's own
+/// mipmaps read them, and rounded alike.
+Bitmap halved(const Bitmap& level);
+
 /// Lives inside the Renderer, and so no longer than the context. Everything is uploaded on its
 /// first use, and again under a later context.
 class Gpu : public Service<Gpu> {

@@ -76,6 +76,10 @@ void Renderer::draw() {
 }
 
 void Renderer::drawPasses(std::vector<CameraPass>& passes, bool isCovered) {
+    // The textures that are new are made side by side before the first draw that needs them.
+    std::vector<Texture> textures;
+    for (const CameraPass& pass : passes) pass.gatherTextures(textures);
+    gpu_.prepare(textures);
     target_->bind();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);

@@ -13,6 +13,10 @@ using Duration = std::chrono::steady_clock::duration;
 constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / kFramesPerSecond};
 /// After a longer stall the game goes on from where it was, and does not rush to catch up.
 constexpr auto kLongestCatchUp = 15 * kFrameTime;
+/// So long after the player last did something, widgets that move by themselves are drawn on every
+/// second refresh; before, all that follows a touch is drawn at once.
+constexpr auto kCalmAfterInput = std::chrono::milliseconds(500);
+constexpr double kRefreshesPerCalmPicture = 2;
 
 class SteadyClock : public LoopClock {
 public:
@@ -35,6 +39,7 @@ public:
     bool isVisible() override { return !display_.window().isMinimized(); }
     double refreshRate() override { return display_.window().refreshRate(); }
     bool drawIfChanged() override { return display_.drawIfChanged(); }
+    bool drewScene() override { return display_.drewScene(); }
     void present() override { display_.window().present(); }
 
 private:
@@ -64,6 +69,7 @@ private:
 void runLoop(Engine& engine, LoopScreen& shown, LoopClock& clock) {
     LoopClock::Time due = clock.now();
     PictureGate gate(due);
+    LoopClock::Time lastInput = due - kCalmAfterInput;
 
     while (!world().isQuitRequested()) {
         clock.sleepUntil(due);
@@ -73,6 +79,7 @@ void runLoop(Engine& engine, LoopScreen& shown, LoopClock& clock) {
         if (news.focused) engine.setPaused(!*news.focused);
 
         const LoopClock::Time now = clock.now();
+        if (news.playerActed) lastInput = now;
         if (now - due > kLongestCatchUp) due = now;
         // Half a frame of slack: on a 60 Hz display, jitter must not give now none and now two.
         do {
@@ -82,7 +89,8 @@ void runLoop(Engine& engine, LoopScreen& shown, LoopClock& clock) {
 
         if (shown.isVisible() && gate.isOpen(now) && shown.drawIfChanged()) {
             shown.present();
-            gate.pass(now, shown.refreshRate());
+            const bool isCalm = !shown.drewScene() && now - lastInput > kCalmAfterInput;
+            gate.pass(now, shown.refreshRate() / (isCalm ? kRefreshesPerCalmPicture : 1));
         }
     }
     engine.quit();

@@ -34,11 +34,15 @@ public:
     [[nodiscard]] virtual double refreshRate() = 0;
     /// Draws the game, unless its picture would be the one already shown. False if it drew nothing.
     virtual bool drawIfChanged() = 0;
+    /// Whether the last picture drew the cameras' view anew, rather than the one that it kept.
+    [[nodiscard]] virtual bool drewScene() = 0;
     virtual void present() = 0;
 };
 
 /// Returns when the window is closed or the game quits. It runs 60 frames a second on any display:
-/// a slow one drops pictures, not frames. A picture is drawn only when it has changed.
+/// a slow one drops pictures, not frames. A picture is drawn only when it has changed. While the
+/// player does nothing and only widgets move over a kept view, as a pulsing button does, every
+/// second refresh is drawn: so slow a change looks the same, at half the cost.
 void runLoop(Engine& engine, LoopScreen& shown, LoopClock& clock);
 /// runLoop on the display's window and the steady clock.
 void runInWindow(Engine& engine, Display& display);

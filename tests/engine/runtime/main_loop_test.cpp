@@ -35,16 +35,20 @@ public:
                                  std::chrono::duration<double>(seconds))),
           refreshRate_(refreshRate) {}
 
-    Window::News poll(Input& /*input*/) override { return {.closed = clock_.now() >= end_}; }
+    Window::News poll(Input& /*input*/) override {
+        return {.closed = clock_.now() >= end_, .playerActed = playerActs};
+    }
     bool isVisible() override { return true; }
     double refreshRate() override { return refreshRate_; }
     bool drawIfChanged() override {
         ++asked;
         return display ? display->drawIfChanged() : true;
     }
+    bool drewScene() override { return display ? display->drewScene() : true; }
     void present() override { ++presented; }
 
     std::optional<Display> display;
+    bool playerActs = false;  ///< In every poll, as a finger that moves all the time.
     int asked = 0;
     int presented = 0;
 
@@ -82,6 +86,28 @@ TEST(MainLoop, DrawsNothingWhileNothingChanges) {
     runLoop(game.engine(), shown, clock);
     EXPECT_GT(shown.asked, 250);
     EXPECT_EQ(shown.presented, 1) << "the first picture, and none after it";
+}
+
+// The landing's pulsing line moves over the room that the display keeps.
+TEST(MainLoop, WidgetsThatMoveByThemselvesAreDrawnOnEverySecondRefreshUntilThePlayerActs) {
+    constexpr double kSeconds = 5;
+    constexpr double kRefreshRate = 60;
+    for (const bool playerActs : {false, true}) {
+        MenuGame game(scenes::MenuRoom);
+        game.wait(3);
+        FakeClock clock;
+        CountingScreen shown(clock, kSeconds, kRefreshRate);
+        shown.playerActs = playerActs;
+        shown.display.emplace(Window::Options{.size = screen().pixels(), .offscreen = true});
+        runLoop(game.engine(), shown, clock);
+        const double refreshes = kSeconds * kRefreshRate;
+        if (playerActs) {
+            EXPECT_GE(shown.presented, refreshes * 9 / 10) << "all that follows a touch is shown";
+        } else {
+            EXPECT_LE(shown.presented, refreshes / 2 + 2);
+            EXPECT_GE(shown.presented, refreshes / 2 * 9 / 10) << "the pulse goes on";
+        }
+    }
 }
 
 }  // namespace
