@@ -19,6 +19,14 @@ namespace detail {
 /// Called only where a message is not carried, so that the constant evaluation fails there.
 void messageNotCarried();
 
+/// Whether `carried` is a message with an argument of type `Arg` and that name. Names are compared,
+/// not addresses, since a build with the address sanitizer cannot compare those as it compiles.
+template <class Arg, const auto& carried>
+consteval bool isCarried(std::string_view name) {
+    return std::derived_from<std::remove_cvref_t<decltype(carried)>, Message<Arg>> &&
+           carried.name == name;
+}
+
 /// A message that is one of `Carried`, with an argument of type `Arg`, checked as it is written.
 template <class Arg, const auto&... Carried>
 struct CarriedMessage {
@@ -26,8 +34,7 @@ struct CarriedMessage {
     requires std::derived_from<Declared, Message<Arg>>
     consteval CarriedMessage(const Declared& declared)  // NOLINT(google-explicit-constructor)
         : message(declared) {
-        const void* const address = &declared;
-        if (!((address == static_cast<const void*>(&Carried)) || ...)) messageNotCarried();
+        if (!(isCarried<Arg, Carried>(declared.name) || ...)) messageNotCarried();
     }
 
     const Message<Arg>& message;
