@@ -6,6 +6,7 @@
 #include "frontend/flags.hpp"
 #include "frontend/match_setup.hpp"
 #include "online/client/uploads.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/pages.hpp"
 #include "shared/wallet.hpp"
 
@@ -62,7 +63,7 @@ void MainMenuUIController::showCoins() {
 
 void MainMenuUIController::ShowAd() {
     if (!isOn(keys::isFromPause)) return;
-    rng().pick(Ads)->send("ShowInter");
+    rng().pick(Ads).send(ad_messages::ShowInter);
     store().zero(keys::isFromPause);
 }
 
@@ -126,7 +127,7 @@ void MainMenuUIController::showPopup(std::string_view message, bool isOffer) {
 void MainMenuUIController::OnFreeCoinsClick() {
     if (isOnline()) {
         store().zero(keys::IsLegend);  // So that the video pays coins.
-        Ad->send("ShowVideo");
+        Ad.send(ad_messages::ShowVideo);
     } else {
         showPopup("Please check your internet connection.", false);
         hidePopup_ = after(kOfflineSeconds, [this] { Popup->setActive(false); });

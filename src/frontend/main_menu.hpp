@@ -4,6 +4,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "frontend/menu_overlay.hpp"
+#include "shared/ad_messages.hpp"
 
 #include <array>
 #include <vector>
@@ -35,8 +36,8 @@ public:
     Ref<Object> NoBtn;
     Ref<Object> FBPopUp;
 
-    std::vector<Ref<Object>> Ads;  ///< Interstitials.
-    Ref<Object> Ad;                ///< The rewarded video.
+    Targets<Object, ad_messages::ShowInter> Ads{this};  ///< Interstitials.
+    Target<Object, ad_messages::ShowVideo> Ad{this};    ///< The rewarded video.
 
     void OnMissionClick() { leaveTo(scenes::MissionsMenu); }
     void OnLeaderboardClick() { leaveTo(scenes::LeaderBoard); }

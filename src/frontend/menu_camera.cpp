@@ -15,15 +15,15 @@ constexpr float kPointerReach = 100;
 }  // namespace
 
 const MessageTable& MenuCamera::messages() const {
-    static const MessageTable table{{"Deactivate", &MenuCamera::Deactivate},
-                                    {"fadeIn", &MenuCamera::fadeIn},
-                                    {"fadeOut", &MenuCamera::fadeOut},
-                                    {"Credits", &MenuCamera::Credits}};
+    static const MessageTable table{{room_messages::Deactivate, &MenuCamera::Deactivate},
+                                    {room_messages::fadeIn, &MenuCamera::fadeIn},
+                                    {room_messages::fadeOut, &MenuCamera::fadeOut},
+                                    {room_messages::Credits, &MenuCamera::Credits}};
     return table;
 }
 
 Routine MenuCamera::fadeOut() {
-    FadeOutText->send("FadeIn");
+    FadeOutText.send(room_messages::FadeIn);
     co_await seconds(kFadeSeconds);
     Deactivate();
 }
@@ -45,19 +45,20 @@ bool SceneButton::isPointedAt() const {
 
 void CreditButton::onFrame() {
     const std::vector<Touch>& touches = input().touches();
-    if (!touches.empty() && liesUnder(touches.front().position)) MenuCamera->send("Credits");
+    if (!touches.empty() && liesUnder(touches.front().position))
+        MenuCamera.send(room_messages::Credits);
 }
 
 void StartButton::onFrame() {
     if (!isPointedAt()) return;
-    MenuCamera->send("fadeOut");
+    MenuCamera.send(room_messages::fadeOut);
     logInfo("fade out");
     object().setActive(false);
 }
 
 void StartGame::onFrame() {
     if (!isPointedAt()) return;
-    MenuCamera->send("fadeOut");
+    MenuCamera.send(room_messages::fadeOut);
     loadScene(scenes::GamePlay);
 }
 

@@ -1,6 +1,7 @@
 // The camera of a menu that stands in 3D, and the buttons that are objects in front of it.
 #pragma once
 
+#include "frontend/room_messages.hpp"
 #include "shared/game.hpp"
 
 namespace snooker {
@@ -10,7 +11,8 @@ class MenuCamera : public Component {
 public:
     static constexpr const char* kCreditsClip = "Menu_camera_creditsRun";
 
-    Ref<Object> FadeOutText;  ///< Answers "FadeIn". Only where there is a start button.
+    /// Only where there is a start button.
+    Target<Object, room_messages::FadeIn> FadeOutText{this};
 
     void Deactivate() { object().setActive(false); }
     /// Being active again is all that it takes.
@@ -25,7 +27,8 @@ public:
 /// An object with a collider, which is pressed by pointing at it.
 class SceneButton : public Component {
 public:
-    Ref<Object> MenuCamera;  ///< Has a Camera.
+    /// Has a Camera.
+    Target<Object, room_messages::Credits, room_messages::fadeOut> MenuCamera{this};
 
 protected:
     [[nodiscard]] bool liesUnder(Vec2 screenPoint) const;

@@ -1,5 +1,7 @@
 #include "frontend/menu_props.hpp"
 
+#include "frontend/room_messages.hpp"
+
 namespace snooker {
 namespace {
 
@@ -40,7 +42,7 @@ void SwitchCamera::showOnly(int exhibit) {
 }
 
 const MessageTable& FadeOutTexture::messages() const {
-    static const MessageTable table{{"FadeIn", &FadeOutTexture::FadeIn}};
+    static const MessageTable table{{room_messages::FadeIn, &FadeOutTexture::FadeIn}};
     return table;
 }
 
@@ -50,7 +52,7 @@ Routine FadeInScript::Deactivate() {
 }
 
 const MessageTable& FadeInScript::messages() const {
-    static const MessageTable table{{"Deactivate", &FadeInScript::Deactivate}};
+    static const MessageTable table{{room_messages::Deactivate, &FadeInScript::Deactivate}};
     return table;
 }
 

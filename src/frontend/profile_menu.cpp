@@ -6,6 +6,7 @@
 #include "frontend/profile_manager.hpp"
 #include "frontend/stored_defaults.hpp"
 #include "online/client/uploads.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/wallet.hpp"
 
 namespace snooker {
@@ -38,7 +39,7 @@ void ProfileMenuUIController::onStart() {
 
 void ProfileMenuUIController::ShowAd() {
     if (!isOn(keys::isFromPause)) return;
-    Ads->send("ShowInter");
+    Ads.send(ad_messages::ShowInter);
     store().zero(keys::isFromPause);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.hpp"
 #include "frontend/menu_overlay.hpp"
 #include "frontend/scroll_hints.hpp"
+#include "shared/ad_messages.hpp"
 
 #include <optional>
 #include <vector>
@@ -68,7 +69,7 @@ public:
     Ref<Slider> CoinsBar;
     Ref<Image> CountryImg;
 
-    Ref<Object> Ads;
+    Target<Object, ad_messages::ShowInter> Ads{this};
 
     /// "P" and six digits.
     static std::string GetUniqueName();

@@ -1,6 +1,7 @@
 #include "modes/legend_bonus.hpp"
 
 #include "engine/platform/network.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/legends.hpp"
 #include "shared/wallet.hpp"
 
@@ -19,7 +20,7 @@ bool areAllDaysEarned() {
 }  // namespace
 
 const MessageTable& LegendaryBonus::messages() const {
-    static const MessageTable table{{"isAdShown", &LegendaryBonus::isAdShown}};
+    static const MessageTable table{{ad_messages::isAdShown, &LegendaryBonus::isAdShown}};
     return table;
 }
 
@@ -66,7 +67,7 @@ void LegendaryBonus::OnCollectClick() {
 void LegendaryBonus::UnlockLegendClick() {
     if (isOnline()) {
         store().set(keys::IsLegend, 1);
-        VideoAd->send("ShowVideo");
+        VideoAd.send(ad_messages::ShowVideo);
     } else {
         PopupText->text = "Please check your internet connection.";
         Popup->setActive(true);

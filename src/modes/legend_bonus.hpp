@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/countdown.hpp"
+#include "shared/ad_messages.hpp"
 
 #include <array>
 
@@ -24,7 +25,7 @@ public:
     Ref<Text> CoinsText;
     Ref<Object> Popup;
     Ref<Text> PopupText;
-    Ref<Object> VideoAd;
+    Target<Object, ad_messages::ShowVideo> VideoAd{this};
 
     void UnlockLegendClick();
     /// A legend video has been watched to its end.

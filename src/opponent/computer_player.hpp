@@ -4,6 +4,7 @@
 #include "engine/core/layers.hpp"
 #include "shared/balls.hpp"
 #include "shared/game.hpp"
+#include "table/table_messages.hpp"
 
 #include <optional>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     Ref<Object> cueStick;        ///< The cue's pivot, which faces away from the shot.
     Ref<Object> cuehelp;         ///< Faces the shot.
     Ref<Gestures_Cue> cueStickObject;
-    Ref<CueBall> CueBallObject;
+    Target<CueBall, table_messages::disableSpinIcon> CueBallObject{this};
     Ref<GameDefination> gameDef;
     Ref<FoulManager> foulManagerObject;
 

@@ -8,6 +8,7 @@
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball.hpp"
 #include "table/event_bus.hpp"
+#include "table/table_messages.hpp"
 #include "table/tags.hpp"
 
 namespace snooker {
@@ -65,7 +66,7 @@ Routine AIShoot::AiShootCue(Vec3 dir, float force) {
     co_await seconds(kAimSeconds);
 
     CameraController::Instance->SetCameraExplicitly(true, CameraController::kAimedPocket);
-    CueBallObject->object().send("disableSpinIcon");
+    CueBallObject.send(table_messages::disableSpinIcon);
     CueBallObject->playCueStickHit();
     if (IsFirstAIBreak) {
         push(dir * std::max(rng().real(force / 3, force), kLeastBreakForce));

@@ -6,6 +6,9 @@
 #include "rules/match_state.hpp"
 #include "rules/scorer.hpp"
 #include "table/cue_ball.hpp"
+#include "table/event_bus.hpp"
+#include "table/rules_messages.hpp"
+#include "table/table_messages.hpp"
 
 namespace snooker {
 namespace {
@@ -23,12 +26,10 @@ void showOnly(const FoulManager::Hints& icons, int index) {
 }  // namespace
 
 const MessageTable& FoulManager::messages() const {
-    static const MessageTable table{{"OnStartGame", &FoulManager::OnStartGame},
-                                    {"OnCueBallAim", &FoulManager::OnCueBallAim},
-                                    {"OnCueBallPocket", &FoulManager::OnCueBallPocket},
-                                    {"OnFirstTouch", &FoulManager::OnFirstTouch},
-                                    {"NonTouchFoul", &FoulManager::NonTouchFoul},
-                                    {"recentPottedBall", &FoulManager::recentPottedBall}};
+    static const MessageTable table{{events::OnStartGame, &FoulManager::OnStartGame},
+                                    {events::OnCueBallAim, &FoulManager::OnCueBallAim},
+                                    {rules_messages::OnFirstTouch, &FoulManager::OnFirstTouch},
+                                    {rules_messages::NonTouchFoul, &FoulManager::NonTouchFoul}};
     return table;
 }
 
@@ -103,7 +104,7 @@ Routine FoulManager::CheckAchievementMP(int ball, bool turn) {
 }
 
 void FoulManager::SetNextValidBall(bool colorMode) {
-    CueStick->send("lookAtCloseBall", LastBallPotted);
+    CueStick.send(table_messages::lookAtCloseBall, LastBallPotted);
     const bool afterLastRed = std::exchange(isConfirmLastRedBall, false);
     setValidBall(afterLastRed ? E_COLOR_BALL : nextBallOn(LastBallPotted, colorMode));
 }

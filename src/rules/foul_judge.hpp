@@ -4,6 +4,7 @@
 #include "rules/shot_judgement.hpp"
 #include "shared/balls.hpp"
 #include "shared/game.hpp"
+#include "table/table_messages.hpp"
 
 #include <array>
 #include <string>
@@ -19,7 +20,7 @@ public:
     /// One side's ball-on icons: red, then yellow to black.
     using Hints = std::array<Ref<Object>, 7>;
 
-    Ref<Object> CueStick;  ///< The cue's pivot.
+    Target<Object, table_messages::lookAtCloseBall> CueStick{this};  ///< The cue's pivot.
     Ref<GUIManager> GUIMgr;
     Ref<Object> ballHintSprite;  ///< Shown while player 1 is at the table.
     Ref<Object> P2ballHintSprite;
@@ -74,10 +75,6 @@ private:
     void onFrame() override;
 
     void charge(int offendingBall);
-
-    // Both reach "Manager", which must answer; the pots themselves come through the scorer.
-    void OnCueBallPocket() {}
-    void recentPottedBall(const std::string& /*BallName*/) {}
 
     Ref<GameDefination> _gameDef;
     Ref<CueBall> cueClass;

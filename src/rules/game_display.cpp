@@ -13,6 +13,7 @@
 #include "shared/upper_case.hpp"
 #include "shared/wallet.hpp"
 #include "table/cue_aiming.hpp"
+#include "table/event_bus.hpp"
 #include "table/spin_control.hpp"
 
 namespace snooker {
@@ -33,11 +34,12 @@ void bringIn(Object& panel, std::string_view clip) {
 }  // namespace
 
 const MessageTable& GUIManager::messages() const {
-    static const MessageTable table{{"OnStartGame", &GUIManager::OnStartGame},
-                                    {"OnCueBallAim", &GUIManager::OnCueBallAim},
-                                    {"OnCueBallShoot", &GUIManager::OnCueBallShoot},
-                                    {"OnCueReset", &GUIManager::OnCueReset},
-                                    {"OnEndGame", &GUIManager::OnEndGame}};
+    static const MessageTable table{{events::OnStartGame, &GUIManager::OnStartGame},
+                                    {events::OnCueBallAim, &GUIManager::OnCueBallAim},
+                                    {events::OnCueBallShoot, &GUIManager::OnCueBallShoot},
+                                    {events::OnCueBallShootAgain, &GUIManager::lateSecondRun},
+                                    {events::OnCueReset, &GUIManager::OnCueReset},
+                                    {events::OnEndGame, &GUIManager::OnEndGame}};
     return table;
 }
 

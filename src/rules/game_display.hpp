@@ -3,7 +3,10 @@
 
 #include "engine/audio/clip.hpp"
 #include "engine/render/material.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/game.hpp"
+#include "table/rules_messages.hpp"
+#include "table/table_messages.hpp"
 
 #include <array>
 #include <string>
@@ -28,10 +31,12 @@ public:
     static constexpr float kRestingPower = 0.5F;
 
     // The table.
-    Ref<GameDefination> _gameDef;
-    Ref<Object> CueBall;
+    Target<GameDefination, rules_messages::EndGame, rules_messages::ResetCue> _gameDef{this};
+    Target<Object, table_messages::ResetDirectionLine, table_messages::SwerveOff,
+           table_messages::TimeOut, table_messages::RotateToTheTarget, table_messages::GetAim>
+        CueBall{this};
     Ref<Gestures_Cue> CueControl;
-    Ref<Object> RayCastLine;  ///< The aiming guide.
+    Target<Object, table_messages::StrengthSlider> RayCastLine{this};  ///< The aiming guide.
     Ref<Object> TempSwerveBall;
     Ref<Camera> TopCam;
     Ref<Camera> MainCam;  ///< Carries the free look of the eye view.
@@ -98,7 +103,7 @@ public:
     Ref<Object> CoinsDeductMessage;
     Ref<Text> coinsPopupText;
     std::array<Ref<Object>, 3> CoinsPopupBtns;  ///< One for too few coins, then two for enough.
-    Ref<Object> VideoAd;
+    Target<Object, ad_messages::ShowVideo> VideoAd{this};
 
     // The hints of the trial match.
     Ref<Object> BlackBg;
@@ -147,7 +152,15 @@ public:
     void recallPowerSlider() { OnPowerSliderChange(); }
     void OnChalkRefill() { OnPowerSliderChange(); }
     void ResetPower(bool isReset);
+    /// The shoot control, which also answers the bus's `events::OnCueBallShoot`. The event that
+    /// its own strike call raises comes while the shot is under way and is ignored; the computer's
+    /// strike, and a time-out, run the controls as a press does.
     void OnCueBallShoot();
+    /// The strike's second event (`events::OnCueBallShootAgain`) comes when the controls are free
+    /// again, and runs them once more: the panels go out, and 0.4 s later come a further strike
+    /// call, which the cue ball refuses but which tells a pack that is not yet broken, and a
+    /// further cue reset.
+    void lateSecondRun() { OnCueBallShoot(); }
     /// Takes the controls off the screen for the length of a shot.
     void putControlsAway();
     /// A shot has been called for, and the cue is on its way.

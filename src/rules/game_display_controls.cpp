@@ -18,8 +18,10 @@
 #include "table/camera_rigs.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball.hpp"
+#include "table/rules_messages.hpp"
 #include "table/spin_camera.hpp"
 #include "table/spin_control.hpp"
+#include "table/table_messages.hpp"
 
 namespace snooker {
 namespace {
@@ -60,13 +62,13 @@ void GUIManager::OnPowerSliderChange() {
         startRoutine(WaitForAimTutorial());
     }
     _cueStrength = cueStrength(currentPower(), GameDefination::FULL_STRENGTH);
-    RayCastLine->send("StrengthSlider", currentPower());
+    RayCastLine.send(table_messages::StrengthSlider, currentPower());
 }
 
 void GUIManager::ResetPower(bool isReset) {
     if (!isReset) return;
     _cueStrength = kRestingPower * GameDefination::FULL_STRENGTH;
-    RayCastLine->send("StrengthSlider", kRestingPower);
+    RayCastLine.send(table_messages::StrengthSlider, kRestingPower);
 }
 
 Routine GUIManager::WaitForAimTutorial() {
@@ -83,7 +85,6 @@ Routine GUIManager::WaitForAimTutorial() {
     PowerBg->setActive(AimTutorial->isActive());
 }
 
-/// Also hears the bus event of every strike; the cue ball refuses the shot that follows from that.
 void GUIManager::OnCueBallShoot() {
     if (std::exchange(isTakenShoot, true)) return;
     putControlsAway();
@@ -100,7 +101,7 @@ void GUIManager::putControlsAway() {
 
 Routine GUIManager::WaitForShoot() {
     co_await seconds(kStrikeDelay);
-    CueBall->send("ResetDirectionLine");
+    CueBall.send(table_messages::ResetDirectionLine);
     isFreeBall = false;
     _gameDef->cueBall->SetShoot(_cueStrength);
     isTakenShoot = false;
@@ -129,7 +130,7 @@ void GUIManager::takeFoulShoot() {
 
 void GUIManager::OnPressResetCueButton() {
     playEffect(BtnClick);
-    _gameDef->object().send("ResetCue");
+    _gameDef.send(rules_messages::ResetCue);
 }
 
 void GUIManager::OnPressSpinButton() {
@@ -193,7 +194,7 @@ void GUIManager::resetRemoteSwerve() {
 
 void GUIManager::dropSwerve() {
     isSwerveTaken = false;
-    CueBall->send("SwerveOff");
+    CueBall.send(table_messages::SwerveOff);
     RayCastLine->get<RayCastReflection>().SwitchSwerveSpin(1);
 }
 
@@ -304,13 +305,13 @@ void GUIManager::OnNoClick() {
 
 Routine GUIManager::timeOutHandle() {
     co_await seconds(kLateTimeOutDelay);
-    CueBall->send("TimeOut");
+    CueBall.send(table_messages::TimeOut);
 }
 
 Routine GUIManager::sendLateMessage(float delay) {
     co_await seconds(delay);
-    CueBall->send("RotateToTheTarget", rng().integer(kFirstRed, kPink));
-    CueBall->send("GetAim");
+    CueBall.send(table_messages::RotateToTheTarget, rng().integer(kFirstRed, kPink));
+    CueBall.send(table_messages::GetAim);
 }
 
 Routine GUIManager::WaitForCueMove(float delay) {

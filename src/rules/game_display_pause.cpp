@@ -6,10 +6,12 @@
 #include "rules/match_flow.hpp"
 #include "rules/match_rules.hpp"
 #include "rules/match_state.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/scenes.hpp"
 #include "shared/sound.hpp"
 #include "shared/tournament.hpp"
 #include "shared/wallet.hpp"
+#include "table/rules_messages.hpp"
 
 namespace snooker {
 
@@ -40,7 +42,7 @@ void GUIManager::OnRestartPress() {
     switch (way) {
         case RestartWay::Video:
             rearmColourAchievement();
-            VideoAd->send("ShowVideo");
+            VideoAd.send(ad_messages::ShowVideo);
             break;
         case RestartWay::Practice: restartInto(scenes::PracticeMode); break;
         case RestartWay::Legend: restartInto(scenes::GamePlay); break;
@@ -106,14 +108,14 @@ void GUIManager::quitPopupNo() {
 }
 
 void GUIManager::leaveTable() {
-    _gameDef->object().send("EndGame");
+    _gameDef.send(rules_messages::EndGame);
     store().set(keys::FromChallenge, 0);
     loadScene(scenes::index::MenuRoom);
 }
 
 void GUIManager::OnPressEndGameButton() {
     playEffect(BtnClick);
-    _gameDef->object().send("EndGame");
+    _gameDef.send(rules_messages::EndGame);
 }
 
 }  // namespace snooker

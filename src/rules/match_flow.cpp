@@ -16,8 +16,10 @@
 #include "table/cue_ball.hpp"
 #include "table/cue_stick.hpp"
 #include "table/event_bus.hpp"
+#include "table/rules_messages.hpp"
 #include "table/swipe_detector.hpp"
 #include "table/table_layers.hpp"
+#include "table/table_messages.hpp"
 
 namespace snooker {
 namespace {
@@ -27,10 +29,10 @@ constexpr float kStartDelay = 0.2F;
 }  // namespace
 
 const MessageTable& GameDefination::messages() const {
-    static const MessageTable table{{"Pocket", &GameDefination::Pocket},
-                                    {"EndGame", &GameDefination::EndGame},
-                                    {"ResetCue", &GameDefination::ResetCue},
-                                    {"OnCueReset", &GameDefination::OnCueReset}};
+    static const MessageTable table{{rules_messages::Pocket, &GameDefination::Pocket},
+                                    {rules_messages::EndGame, &GameDefination::EndGame},
+                                    {rules_messages::ResetCue, &GameDefination::ResetCue},
+                                    {events::OnCueReset, &GameDefination::OnCueReset}};
     return table;
 }
 
@@ -55,16 +57,17 @@ void GameDefination::onFrame() {
 }
 
 void GameDefination::AddEvents() {
-    for (const auto event :
-         {events::OnCueBallAim, events::OnCueBallShoot, events::OnCueBallReset, events::OnStartGame,
-          events::OnEndGame, events::OnCueBallRestart, events::OnCueBallRestartFinished,
-          events::OnCueBallPocket, events::OnCueReset, events::OnCueDrag, events::OnFirstTouch}) {
-        ListenerMgr->AddEvent(event);
+    for (const Event* event :
+         {&events::OnCueBallAim, &events::OnCueBallShoot, &events::OnCueBallReset,
+          &events::OnStartGame, &events::OnEndGame, &events::OnCueBallRestart,
+          &events::OnCueBallRestartFinished, &events::OnCueBallPocket, &events::OnCueReset,
+          &events::OnCueDrag, &events::OnFirstTouch}) {
+        ListenerMgr->AddEvent(*event);
     }
-    for (const auto event :
-         {events::OnCueBallPocket, events::OnCueBallShoot, events::OnStartGame, events::OnEndGame,
-          events::OnCueBallAim, events::OnCueReset, events::OnCueDrag}) {
-        ListenerMgr->RegisterListener(object(), event);
+    // Not for OnCueBallPocket, which nothing on this object answers.
+    for (const Event* event : {&events::OnCueBallShoot, &events::OnStartGame, &events::OnEndGame,
+                               &events::OnCueBallAim, &events::OnCueReset, &events::OnCueDrag}) {
+        ListenerMgr->RegisterListener(object(), *event);
     }
 }
 
@@ -112,7 +115,7 @@ void GameDefination::SwitchTurn() {
     }
     store().zero(keys::PotCount, keys::RedPotCount);
     if (isOn(keys::AimAssistValue[activeProfile()])) guiManager->lightAimAssist(true);
-    if (hand.turnsCue) CueStick->send("lookAtCloseBall", kYellow);
+    if (hand.turnsCue) CueStick.send(table_messages::lookAtCloseBall, kYellow);
     store().set(keys::turn, hand.incoming);
     if (!hand.changesSides) return;
 

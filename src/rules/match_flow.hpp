@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/audio/clip.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/game.hpp"
+#include "table/table_messages.hpp"
 
 #include <string>
 #include <string_view>
@@ -37,8 +39,8 @@ public:
 
     // The table.
     Ref<CueBall> cueBall;
-    Ref<Object> cue;       ///< The visible stick.
-    Ref<Object> CueStick;  ///< The pivot that aims it.
+    Ref<Object> cue;                                                 ///< The visible stick.
+    Target<Object, table_messages::lookAtCloseBall> CueStick{this};  ///< The pivot that aims it.
     Ref<InputHandler> input;
     Ref<Object> Walls;
     Ref<ListenerManager> ListenerMgr;
@@ -54,7 +56,8 @@ public:
     Clip BtnClick;
     Clip WonSound;
     Clip LostSound;
-    std::vector<Ref<Object>> Ads;  ///< One of them is asked for an interstitial at each end.
+    /// One of them is asked for an interstitial at each end.
+    Targets<Object, ad_messages::ShowInter> Ads{this};
 
     // The end of a frame or a match.
     Ref<Object> GameOverPopup;

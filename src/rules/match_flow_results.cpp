@@ -10,6 +10,7 @@
 #include "rules/match_state.hpp"
 #include "rules/scorer.hpp"
 #include "shared/achievements.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/legends.hpp"
 #include "shared/sound.hpp"
 #include "shared/tournament.hpp"
@@ -38,7 +39,7 @@ void pay(int points, int coins) {
 }  // namespace
 
 void GameDefination::stopForPopup() {
-    rng().pick(Ads)->send("ShowInter");
+    rng().pick(Ads).send(ad_messages::ShowInter);
     setTimeScale(0);
     guiManager->setAllowGUI(false);
     rearmColourAchievement();

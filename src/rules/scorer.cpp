@@ -10,6 +10,7 @@
 #include "shared/legends.hpp"
 #include "table/ball.hpp"
 #include "table/event_bus.hpp"
+#include "table/table_messages.hpp"
 
 #include <algorithm>
 
@@ -27,8 +28,9 @@ GameManager* GameManager::find() {
 }
 
 const MessageTable& GameManager::messages() const {
-    static const MessageTable table{{"OnCueBallAim", &GameManager::OnCueBallAim},
-                                    {"OnCueBallShoot", &GameManager::OnCueBallShoot}};
+    static const MessageTable table{{events::OnCueBallAim, &GameManager::OnCueBallAim},
+                                    {events::OnCueBallShoot, &GameManager::OnCueBallShoot},
+                                    {events::OnCueBallShootAgain, &GameManager::OnCueBallShoot}};
     return table;
 }
 
@@ -158,7 +160,7 @@ void GameManager::apply(const ShotVerdict& verdict) {
     if (verdict.grantsAnyColour) _foulMgr->LastConfirmredBall();
     if (verdict.colourStart == ColourStart::BeforeRespot) startColourPhase();
     if (verdict.forgetsLastPotted) _foulMgr->LastBallPotted = 0;
-    if (verdict.respotsColours) CueBall->send("ResetColoredBalls");
+    if (verdict.respotsColours) CueBall.send(table_messages::ResetColoredBalls);
     if (verdict.colourStart == ColourStart::AfterRespot) startColourPhase();
     if (verdict.passesTurn) {
         _foulMgr->SwitchTurn();
@@ -167,13 +169,14 @@ void GameManager::apply(const ShotVerdict& verdict) {
         if (verdict.scoresShot) AddScore(verdict.score);
     }
     if (verdict.pots.empty()) return;
-    if (_foulMgr->LastBallPotted > 0) CueBall->send("RotateToTheTarget", _foulMgr->LastBallPotted);
+    if (_foulMgr->LastBallPotted > 0)
+        CueBall.send(table_messages::RotateToTheTarget, _foulMgr->LastBallPotted);
 }
 
 void GameManager::applyPot(Ball& ball, const PotVerdict& pot) {
     if (pot.ruling) _foulMgr->applyRuling(pot.ball, *pot.ruling);
     if (pot.isLastPotted) _foulMgr->LastBallPotted = pot.ball;
-    if (pot.isRespotted) CueBall->send("AddToReset", ball);
+    if (pot.isRespotted) CueBall.send(table_messages::AddToReset, ball);
     if (!pot.endsFrame) return;
     AddScore(pot.scoreSoFar);
     isGameOver = true;

@@ -4,6 +4,7 @@
 #include "rules/shot_judgement.hpp"
 #include "shared/balls.hpp"
 #include "shared/game.hpp"
+#include "table/table_messages.hpp"
 
 #include <array>
 #include <string_view>
@@ -77,7 +78,9 @@ private:
     void applyPot(Ball& ball, const PotVerdict& pot);
     void startColourPhase();
 
-    Ref<Object> CueBall;
+    Target<Object, table_messages::AddToReset, table_messages::ResetColoredBalls,
+           table_messages::RotateToTheTarget>
+        CueBall{this};
     Ref<GameDefination> _gameDef;
     Ref<FoulManager> _foulMgr;
     std::vector<Ref<Player>> _players;

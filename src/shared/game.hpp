@@ -6,6 +6,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/run_static.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/target.hpp"
 
 namespace snooker {
 using namespace engine;

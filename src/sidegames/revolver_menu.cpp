@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/network.hpp"
 #include "engine/ui/animator.hpp"
+#include "shared/ad_messages.hpp"
 #include "sidegames/revolver_choices.hpp"
 
 namespace snooker {
@@ -79,7 +80,7 @@ void MainMenuScript::MoreGames() {
         if (!isOnline()) {
             NoInternetMsg->setActive(true);
         } else if (!isOn(keys::NOADS)) {
-            AdSupport.at(kMoreAppsReceiver)->send("ShowMoreApps");
+            AdSupport.at(kMoreAppsReceiver).send(ad_messages::ShowMoreApps);
         }
     });
 }

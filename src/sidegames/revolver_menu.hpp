@@ -3,6 +3,7 @@
 
 #include "engine/audio/clip.hpp"
 #include "engine/ui/text.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/game.hpp"
 
 #include <vector>
@@ -27,7 +28,7 @@ public:
 
     Ref<Text> coinsText;
     Ref<Text> boostersText;
-    std::vector<Ref<Object>> AdSupport;
+    Targets<Object, ad_messages::ShowMoreApps> AdSupport{this};
     Clip BtnClick;
 
     void PlaySelected() { turn(playBtn, mainMenuPanel, menuModePanel); }

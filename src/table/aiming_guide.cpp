@@ -12,6 +12,7 @@
 #include "table/guide_lines.hpp"
 #include "table/shot_power.hpp"
 #include "table/swerve.hpp"
+#include "table/table_messages.hpp"
 #include "table/tags.hpp"
 
 namespace snooker {
@@ -42,7 +43,8 @@ constexpr float kOffCushionAfterSwerve = 0.2F;
 }  // namespace
 
 const MessageTable& RayCastReflection::messages() const {
-    static const MessageTable table{{"StrengthSlider", &RayCastReflection::StrengthSlider}};
+    static const MessageTable table{
+        {table_messages::StrengthSlider, &RayCastReflection::StrengthSlider}};
     return table;
 }
 

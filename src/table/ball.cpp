@@ -9,6 +9,7 @@
 #include "table/camera_rigs.hpp"
 #include "table/cue_ball.hpp"
 #include "table/table_layers.hpp"
+#include "table/table_messages.hpp"
 #include "table/tags.hpp"
 
 #include <utility>
@@ -43,7 +44,7 @@ constexpr float kRotationResetSeconds = 4;
 }  // namespace
 
 const MessageTable& Ball::messages() const {
-    static const MessageTable table{{"CalmDown", &Ball::CalmDown}};
+    static const MessageTable table{{table_messages::CalmDown, &Ball::CalmDown}};
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/layers.hpp"
 #include "shared/balls.hpp"
 #include "shared/game.hpp"
+#include "table/rules_messages.hpp"
 
 #include <optional>
 
@@ -25,7 +26,7 @@ class GUIManager;
 class Ball : public Component {
 public:
     Ref<CueBall> cball;
-    Ref<GameDefination> gameDef;
+    Target<GameDefination, rules_messages::Pocket> gameDef{this};
     Ref<FoulManager> FM;
     Ref<GUIManager> GUIMgr;
     Template shadowPrefab;

@@ -7,6 +7,7 @@
 #include "rules/scorer.hpp"
 #include "shared/achievements.hpp"
 #include "table/cue_ball.hpp"
+#include "table/rules_messages.hpp"
 #include "table/table_layers.hpp"
 
 namespace snooker {
@@ -24,8 +25,7 @@ constexpr int kMaximumBreakLegend = 2;
 void Ball::pot() {
     _isPotted = true;
     object().layer = layers::kPottedBall;
-    FM->object().send("recentPottedBall", object().name);
-    gameDef->object().send("Pocket", *this);
+    gameDef.send(rules_messages::Pocket, *this);
 
     const bool isPlayersPot = gameDef->GameMgr && gameDef->GameMgr->ActivePlayer == 0;
     const bool canEarn = isPlayersPot && !isChallengeMatch_;

@@ -9,6 +9,7 @@
 #include "shared/match_mode.hpp"
 #include "table/camera_rigs.hpp"
 #include "table/cue_stick.hpp"
+#include "table/table_messages.hpp"
 #include "table/tags.hpp"
 
 namespace snooker {
@@ -53,8 +54,9 @@ Rect aimingArea() {
 }
 
 const MessageTable& Gestures_Cue::messages() const {
-    static const MessageTable table{{"lookAtCloseBall", &Gestures_Cue::lookAtCloseBall},
-                                    {"CueReset", &Gestures_Cue::CueReset}};
+    static const MessageTable table{
+        {table_messages::lookAtCloseBall, &Gestures_Cue::lookAtCloseBall},
+        {table_messages::CueReset, &Gestures_Cue::CueReset}};
     return table;
 }
 

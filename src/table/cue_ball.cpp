@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/line.hpp"
+#include "frontend/room_messages.hpp"
 #include "rules/match_flow.hpp"
 #include "shared/keys.hpp"
 #include "shared/match_mode.hpp"
@@ -12,6 +13,7 @@
 #include "table/cue_aiming.hpp"
 #include "table/event_bus.hpp"
 #include "table/free_place.hpp"
+#include "table/table_messages.hpp"
 #include "table/tags.hpp"
 
 namespace snooker {
@@ -28,14 +30,14 @@ constexpr float kMarkerRoomSquared = 1.7F;
 
 const MessageTable& CueBall::messages() const {
     static const MessageTable table{
-        {"SwerveOff", &CueBall::SwerveOff},
-        {"ResetDirectionLine", &CueBall::ResetDirectionLine},
-        {"disableSpinIcon", &CueBall::disableSpinIcon},
-        {"GetAim", &CueBall::GetAim},
-        {"TimeOut", &CueBall::TimeOut},
-        {"AddToReset", &CueBall::AddToReset},
-        {"ResetColoredBalls", &CueBall::ResetColoredBalls},
-        {"RotateToTheTarget", &CueBall::RotateToTheTarget},
+        {table_messages::SwerveOff, &CueBall::SwerveOff},
+        {table_messages::ResetDirectionLine, &CueBall::ResetDirectionLine},
+        {table_messages::disableSpinIcon, &CueBall::disableSpinIcon},
+        {table_messages::GetAim, &CueBall::GetAim},
+        {table_messages::TimeOut, &CueBall::TimeOut},
+        {table_messages::AddToReset, &CueBall::AddToReset},
+        {table_messages::ResetColoredBalls, &CueBall::ResetColoredBalls},
+        {table_messages::RotateToTheTarget, &CueBall::RotateToTheTarget},
     };
     return table;
 }
@@ -89,7 +91,7 @@ void CueBall::setRandomPosition() {
 }
 
 void CueBall::StartGame() {
-    MenuCam->send("Deactivate");
+    MenuCam.send(room_messages::Deactivate);
     Restart();
     TurnRenderingOn();
     WhiteReset();
@@ -106,7 +108,7 @@ void CueBall::Restart() {
 void CueBall::EndGame() {
     Restart();
     MenuCam->setActive(true);
-    MenuCam->send("fadeIn");
+    MenuCam.send(room_messages::fadeIn);
     IsEnable = false;
 }
 
@@ -146,7 +148,7 @@ void CueBall::TurnRenderingOn() {
     shadow->get<Visual>().setEnabled(true);
 }
 
-void CueBall::raise(std::string_view event) {
+void CueBall::raise(const Event& event) {
     gameDef->ListenerMgr->RaiseEvent(event);
 }
 

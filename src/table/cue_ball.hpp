@@ -4,10 +4,13 @@
 
 #include "engine/audio/clip.hpp"
 #include "engine/core/layers.hpp"
+#include "frontend/room_messages.hpp"
 #include "shared/game.hpp"
 #include "shared/spin.hpp"
 #include "table/ball_physics.hpp"
 #include "table/free_place.hpp"
+#include "table/rules_messages.hpp"
+#include "table/table_messages.hpp"
 
 #include <array>
 #include <optional>
@@ -31,6 +34,7 @@ class _SpinClass;
 class AIShoot;
 class Ball;
 class FoulManager;
+struct Event;
 class GameDefination;
 class Gestures_Cue;
 class GUIManager;
@@ -45,7 +49,8 @@ public:
     static inline RunStatic<bool> isShootDone{false};
 
     // The match.
-    Ref<GameDefination> gameDef;
+    Target<GameDefination, rules_messages::NonTouchFoul, rules_messages::OnFirstTouch> gameDef{
+        this};
     Ref<FoulManager> foulMan;
     Ref<_GAMESTART_TRIGGER> GameStartTrigger;
     Ref<AIShoot> AiShootObject;
@@ -53,7 +58,7 @@ public:
     LayerMask pocketLm;  ///< The pocket markers, and what hides them.
 
     // The aim.
-    Ref<Gestures_Cue> CueControl;
+    Target<Gestures_Cue, table_messages::CueReset> CueControl{this};
     Ref<Object> cuehelp;  ///< Faces the shot.
     Ref<RayCastReflection> isNoTargetObj;
     Ref<Object> GhostBall;
@@ -78,7 +83,7 @@ public:
     Template shadowPrefab;
     Ref<Object> ShadowParent;
     Ref<Object> CueCircle;
-    Ref<Object> MenuCam;
+    Target<Object, room_messages::Deactivate, room_messages::fadeIn> MenuCam{this};
     Clip SoftImpact, HardImpact;
     Clip CushionSoft, CushionHard;
     Clip cuesoundSoft, cuesoundMed, cuesoundHard;
@@ -175,7 +180,7 @@ private:
     void InitBalls();
     [[nodiscard]] Vec3 verifyPosition() const;
     void TurnRenderingOn();
-    void raise(std::string_view event);
+    void raise(const Event& event);
     [[nodiscard]] bool isHumanSide() const;
 
     void shootCueBall();

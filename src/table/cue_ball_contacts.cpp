@@ -9,6 +9,7 @@
 #include "table/aiming_guide.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/guide_geometry.hpp"
+#include "table/rules_messages.hpp"
 #include "table/tags.hpp"
 
 namespace snooker {
@@ -114,7 +115,7 @@ void CueBall::touchBall(const Contact& contact) {
 void CueBall::reportFirstTouch(int ball) {
     gameDef->IsFirstTouched = true;
     isValidBall = foulMan->ValidBall() == E_COLOR_BALL ? ball : -1;
-    gameDef->object().send("OnFirstTouch", ball);
+    gameDef.send(rules_messages::OnFirstTouch, ball);
 }
 
 void CueBall::leaveBallWithSpin() {

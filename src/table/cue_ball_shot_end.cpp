@@ -17,10 +17,12 @@
 #include "table/cue_aiming.hpp"
 #include "table/event_bus.hpp"
 #include "table/guide_lines.hpp"
+#include "table/rules_messages.hpp"
 #include "table/spin_control.hpp"
 #include "table/swerve.hpp"
 #include "table/swerve_aids.hpp"
 #include "table/table_layers.hpp"
+#include "table/table_messages.hpp"
 #include "table/tags.hpp"
 
 #include <utility>
@@ -91,7 +93,7 @@ void CueBall::cueBallClampDown() {
     isPackBreak = true;
     isNoTargetObj->setDefaultPosition();
     rayCastLoop->setDontUseCurv(true);
-    if (!gameDef->IsFirstTouched) gameDef->object().send("NonTouchFoul");
+    if (!gameDef->IsFirstTouched) gameDef.send(rules_messages::NonTouchFoul);
     _CamPosition::CanFollow = false;
     Aim();
 
@@ -103,7 +105,7 @@ void CueBall::cueBallClampDown() {
 
 void CueBall::Aim() {
     forgetShot();
-    CueControl->object().send("CueReset");
+    CueControl.send(table_messages::CueReset);
     CameraController::Instance->ActivateFollowCamera(false);
     setCurrentCloth();
     object().setRotation(kNoRotation);
@@ -148,7 +150,7 @@ void CueBall::CheckValidBallPlayer2() {
 }
 
 void CueBall::RotateAllBalls() {
-    for (const Ref<Ball>& ball : _balls) ball->object().send("CalmDown");
+    for (const Ref<Ball>& ball : _balls) ball->object().send(table_messages::CalmDown);
 }
 
 void CueBall::AddToReset(Ball& ball) {

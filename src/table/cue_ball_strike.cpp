@@ -87,7 +87,7 @@ void CueBall::shootCueBall() {
     if (!IsEnable || cuestr <= 0) return;
     if (isMPTimeOut) cuestr = 0;
 
-    raise(events::OnCueBallShoot);
+    raise(events::OnCueBallShootAgain);
     isShootDone = true;
     IsEnable = false;
     disableSpinIcon();

@@ -18,14 +18,14 @@ constexpr float kRestingStrength = 0.5F;
 constexpr float kRestartSeconds = 1;
 
 constexpr std::array kEvents{
-    events::OnCueBallShoot,
-    events::OnCueBallAim,
-    events::OnCueBallReset,
-    events::OnStartGame,
-    events::OnEndGame,
-    events::OnCueBallRestart,
-    events::OnCueBallRestartFinished,
-    events::OnCueDrag,
+    &events::OnCueBallShoot,
+    &events::OnCueBallAim,
+    &events::OnCueBallReset,
+    &events::OnStartGame,
+    &events::OnEndGame,
+    &events::OnCueBallRestart,
+    &events::OnCueBallRestartFinished,
+    &events::OnCueDrag,
 };
 
 /// The screen less a margin.
@@ -39,6 +39,7 @@ const MessageTable& Cue::messages() const {
     static const MessageTable table{
         {events::OnCueBallAim, &Cue::OnRestartFinished},
         {events::OnCueBallShoot, &Cue::hide},
+        {events::OnCueBallShootAgain, &Cue::hide},  // At the strike, as at the commit.
         {events::OnCueBallReset, &Cue::hide},
         {events::OnStartGame, &Cue::OnStartGame},
         {events::OnEndGame, &Cue::OnEndGame},
@@ -60,11 +61,11 @@ void Cue::onFrame() {
 }
 
 void Cue::AddListners() {
-    for (const std::string_view event : kEvents) ListenerMgr->RegisterListener(object(), event);
+    for (const Event* event : kEvents) ListenerMgr->RegisterListener(object(), *event);
 }
 
 void Cue::RemoveListners() {
-    for (const std::string_view event : kEvents) ListenerMgr->UnRegisterListener(object(), event);
+    for (const Event* event : kEvents) ListenerMgr->UnRegisterListener(object(), *event);
 }
 
 void Cue::RenderCue(bool show) {

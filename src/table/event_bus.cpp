@@ -4,24 +4,24 @@
 
 namespace snooker {
 
-void ListenerManager::AddEvent(std::string_view eventMethod) {
-    _listenerList.push_back({std::string(eventMethod), {}});
+void ListenerManager::AddEvent(const Event& eventMethod) {
+    _listenerList.push_back({std::string(eventMethod.name), {}});
 }
 
-void ListenerManager::RegisterListener(Object& obj, std::string_view eventMethod) {
-    if (MyListener* entry = entryOf(eventMethod)) entry->_listenerObject.emplace_back(obj);
+void ListenerManager::RegisterListener(Object& obj, const Event& eventMethod) {
+    if (MyListener* entry = entryOf(eventMethod.name)) entry->_listenerObject.emplace_back(obj);
 }
 
-void ListenerManager::UnRegisterListener(Object& obj, std::string_view eventMethod) {
-    MyListener* entry = entryOf(eventMethod);
+void ListenerManager::UnRegisterListener(Object& obj, const Event& eventMethod) {
+    MyListener* entry = entryOf(eventMethod.name);
     if (entry == nullptr) return;
     auto& listeners = entry->_listenerObject;
     const auto found = std::ranges::find(listeners, &obj, &Ref<Object>::get);
     if (found != listeners.end()) listeners.erase(found);
 }
 
-void ListenerManager::RaiseEvent(std::string_view eventMethod) {
-    const MyListener* entry = entryOf(eventMethod);
+void ListenerManager::RaiseEvent(const Event& eventMethod) {
+    const MyListener* entry = entryOf(eventMethod.name);
     if (entry == nullptr) return;
     // A copy, since a handler may end the game and so take listeners off the list.
     const std::vector<Ref<Object>> listeners = entry->_listenerObject;

@@ -9,29 +9,41 @@
 
 namespace snooker {
 
+/// A named event of the table's bus. Raising one sends it as a message to each listener.
+struct Event : Message<> {
+    using Message::Message;
+};
+
 namespace events {
-inline constexpr std::string_view OnCueBallAim = "OnCueBallAim";  ///< A shot has ended.
-inline constexpr std::string_view OnCueBallShoot = "OnCueBallShoot";
-inline constexpr std::string_view OnCueBallReset = "OnCueBallReset";  ///< The ball is in hand.
-inline constexpr std::string_view OnStartGame = "OnStartGame";
-inline constexpr std::string_view OnEndGame = "OnEndGame";
-inline constexpr std::string_view OnCueBallRestart = "OnCueBallRestart";
-inline constexpr std::string_view OnCueBallRestartFinished = "OnCueBallRestartFinished";
-inline constexpr std::string_view OnCueBallPocket = "OnCueBallPocket";
-inline constexpr std::string_view OnCueReset = "OnCueReset";
-inline constexpr std::string_view OnCueDrag = "OnCueDrag";
-inline constexpr std::string_view OnFirstTouch = "OnFirstTouch";
+inline constexpr Event OnCueBallAim{"OnCueBallAim"};  ///< A shot has ended.
+/// A shot is committed by the cue ball, or struck by the computer.
+inline constexpr Event OnCueBallShoot{"OnCueBallShoot"};
+/// The strike of a committed shot, at the next physics step: the same event, raised once more. Its
+/// listeners hear it as they hear the first, but for the shot controls, which take it for a late
+/// second run.
+inline constexpr Event OnCueBallShootAgain{"OnCueBallShoot"};
+inline constexpr Event OnCueBallReset{"OnCueBallReset"};  ///< The ball is in hand.
+inline constexpr Event OnStartGame{"OnStartGame"};
+inline constexpr Event OnEndGame{"OnEndGame"};
+inline constexpr Event OnCueBallRestart{"OnCueBallRestart"};
+inline constexpr Event OnCueBallRestartFinished{"OnCueBallRestartFinished"};
+/// The cue ball is back on the table after a pot. Nothing answers it.
+inline constexpr Event OnCueBallPocket{"OnCueBallPocket"};
+inline constexpr Event OnCueReset{"OnCueReset"};
+inline constexpr Event OnCueDrag{"OnCueDrag"};
+inline constexpr Event OnFirstTouch{"OnFirstTouch"};
 }  // namespace events
 
-/// An event that was never declared is ignored. One declared twice is its first declaration.
+/// Events are found by name: one that was never declared is ignored, one declared twice is its
+/// first declaration, and two events of one name have one list of listeners.
 class ListenerManager : public Component {
 public:
-    void AddEvent(std::string_view eventMethod);
-    void RegisterListener(Object& obj, std::string_view eventMethod);
+    void AddEvent(const Event& eventMethod);
+    void RegisterListener(Object& obj, const Event& eventMethod);
     /// Takes back one registration.
-    void UnRegisterListener(Object& obj, std::string_view eventMethod);
+    void UnRegisterListener(Object& obj, const Event& eventMethod);
     /// Returns when every active listener has heard, in the order of their registration.
-    void RaiseEvent(std::string_view eventMethod);
+    void RaiseEvent(const Event& eventMethod);
 
 private:
     struct MyListener {

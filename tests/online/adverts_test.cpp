@@ -1,6 +1,7 @@
 #include "content/scenes/online/adverts.hpp"
 
 #include "engine/core/world.hpp"
+#include "shared/ad_messages.hpp"
 #include "support/menu_game.hpp"
 
 #include <gmock/gmock.h>
@@ -17,10 +18,10 @@ struct Adverts : testing::Test {
             settings().set(setting, "unit");
     }
 
-    /// Whether the object of that name shows anything on "ShowInter".
+    /// Whether the object of that name shows anything when it is asked for an interstitial.
     bool showsInterstitial(std::string_view name) {
         game.wait(0.1);
-        game.object(name).send("ShowInter");
+        game.object(name).send(ad_messages::ShowInter);
         game.wait(0.5);
         if (!game.canPress(kClose)) return false;
         EXPECT_FALSE(game.canPress("OnQuickPlayClick"));
@@ -30,7 +31,7 @@ struct Adverts : testing::Test {
 
     void watchVideo() {
         game.wait(0.1);
-        game.object("RewardedVideo").send("ShowVideo");
+        game.object("RewardedVideo").send(ad_messages::ShowVideo);
         game.wait(kWholeVideo);
     }
 
@@ -108,7 +109,7 @@ TEST_F(Adverts, OnlyAVideoThatIsWatchedToItsEndPays) {
 
     network().fixReachability(Reachability::Mobile);
     game.pressWhenShown("OnFreeCoinsClick");
-    game.object("RewardedVideo").send("ShowVideo");  // While one is playing.
+    game.object("RewardedVideo").send(ad_messages::ShowVideo);  // While one is playing.
     game.wait(kWholeVideo);
     EXPECT_EQ(Wallet().coins(), 500);
     EXPECT_TRUE(game.shows("500") && game.shows("Congratulations! You have earned 300 coins"));
@@ -121,7 +122,7 @@ struct LegendPanel : Component {
 
     void isAdShown() { ++days; }
     [[nodiscard]] const MessageTable& messages() const override {
-        static const MessageTable table{{"isAdShown", &LegendPanel::isAdShown}};
+        static const MessageTable table{{ad_messages::isAdShown, &LegendPanel::isAdShown}};
         return table;
     }
 };
@@ -163,7 +164,7 @@ TEST(ServiceHooks, ReportTheSceneAndTurnATapIntoTheMenuRoom) {
     for (const Driver::LogLine& line : game.takeLog()) log.push_back(line.text);
     EXPECT_THAT(log, testing::Contains(testing::StartsWith("Analytics")).Times(2));
 
-    game.object("Services").send("ShowMoreApps");
+    game.object("Services").send(ad_messages::ShowMoreApps);
     game.tap({600, 300});
     EXPECT_FALSE(game.reaches(scenes::MenuRoom, 0.3));
     EXPECT_TRUE(game.reaches(scenes::MenuRoom, 0.3));

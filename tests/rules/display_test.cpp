@@ -1,6 +1,7 @@
 // The opening of a frame, and the display's controls.
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "rules/game_display.hpp"
 #include "rules/refereed_table.hpp"
 #include "support/scripted_player.hpp"
 
@@ -100,6 +101,19 @@ TEST(Display, KeepsThePowerThatIsSetRightAfterAShortShot) {
     table.setPower(0.9F);
     table.wait(3);
     EXPECT_NEAR(table.object("PowerSlider").get<Slider>().value(), 0.9F, 0.02F);
+}
+
+TEST(Display, RunsTheShotControlsOnceMoreWhenTheCueBallIsStruck) {
+    RefereedTable table;
+    table.breakOff();
+    const GUIManager& gui = RefereedTable::flow().object().get<GUIManager>();
+    table.press("OnCueBallShoot");
+    EXPECT_TRUE(gui.isStriking());
+    table.wait(0.6);  // The strike call comes at 0.4 s, and the strike in the next step.
+    EXPECT_NE(tablePhase(), TablePhase::Aiming);
+    EXPECT_TRUE(gui.isStriking()) << "the strike's own event runs the controls again";
+    table.wait(0.4);
+    EXPECT_FALSE(gui.isStriking());
 }
 
 TEST(Display, LeavesTheEyeViewForATimeOut) {

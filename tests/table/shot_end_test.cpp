@@ -131,16 +131,21 @@ TEST(ShotPower, FollowsStrengthSliderAndCue) {
     EXPECT_FLOAT_EQ(halfPowerReach(3, true), 90);
 }
 
+constexpr Event Ping{"Ping"};
+/// Another event of the same name: the same listeners hear it, through their own handlers.
+constexpr Event PingAgain{"Ping"};
+
 class Listener : public Component {
 public:
     explicit Listener(std::string& heard) : heard_(heard) {}
     [[nodiscard]] const MessageTable& messages() const override {
-        static const MessageTable table{{"Ping", &Listener::Ping}};
+        static const MessageTable table{{Ping, &Listener::hear}, {PingAgain, &Listener::hearAgain}};
         return table;
     }
 
 private:
-    void Ping() { heard_ += object().name; }
+    void hear() { heard_ += object().name; }
+    void hearAgain() { heard_ += object().name + "!"; }
     std::string& heard_;
 };
 
@@ -152,21 +157,22 @@ TEST(EventBus, TellsEachRegistrationInOrderButNotTheInactiveOrGone) {
     const auto listener = [&](const char* name) -> Object& {
         return scene.add(name).add<Listener>(heard).object();
     };
-    const auto raise = [&] {
-        bus.RaiseEvent("Ping");
+    const auto raise = [&](const Event& event = Ping) {
+        bus.RaiseEvent(event);
         return std::exchange(heard, "");
     };
     Object& a = listener("a");
     Object& b = listener("b");
     Object& c = listener("c");
 
-    bus.RegisterListener(a, "Ping");
+    bus.RegisterListener(a, Ping);
     EXPECT_EQ(raise(), "") << "not declared yet";
-    bus.AddEvent("Ping");
-    for (Object* object : {&b, &a, &c, &b}) bus.RegisterListener(*object, "Ping");
+    bus.AddEvent(Ping);
+    for (Object* object : {&b, &a, &c, &b}) bus.RegisterListener(*object, Ping);
     EXPECT_EQ(raise(), "bacb");
+    EXPECT_EQ(raise(PingAgain), "b!a!c!b!");
 
-    bus.UnRegisterListener(b, "Ping");
+    bus.UnRegisterListener(b, Ping);
     a.setActive(false);
     EXPECT_EQ(raise(), "cb");
     a.setActive(true);
@@ -179,7 +185,7 @@ TEST(EventBus, TellsEachRegistrationInOrderButNotTheInactiveOrGone) {
     hidden.setActive(false);
     Object& d = listener("d");
     d.setParent(&hidden);
-    bus.RegisterListener(d, "Ping");
+    bus.RegisterListener(d, Ping);
     const engine::test::LogCapture log;
     EXPECT_EQ(raise(), "ab");
     EXPECT_EQ(log.errors.size(), 1U);

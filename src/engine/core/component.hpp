@@ -7,12 +7,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 class Collider;
 class Object;
+class Scene;
 struct Contact;
+
+namespace detail {
+class Addressed;
+}  // namespace detail
 
 /// Components are called in the order in which they were added to the world. Override what you
 /// need. An exception that leaves a callback is logged and ends only that callback.
@@ -43,7 +50,7 @@ public:
     void stopRoutines();
 
     /// The messages it answers:
-    ///     static const MessageTable table{{"CalmDown", &Ball::CalmDown}};
+    ///     static const MessageTable table{{table_messages::CalmDown, &Ball::CalmDown}};
     ///     return table;
     [[nodiscard]] virtual const MessageTable& messages() const;
 
@@ -73,6 +80,8 @@ protected:
 private:
     friend class Object;
     friend class World;
+    friend class detail::Addressed;
+    friend std::vector<std::string> unansweredMessages(const Scene& scene);
 
     /// The callbacks that recur. One that is not overridden takes the component off its list.
     enum Phase : std::uint8_t { Step, Frame, LateFrame, Gui, PhaseCount };
@@ -93,6 +102,8 @@ private:
     void retire();
 
     Object* object_ = nullptr;
+    /// The fields that it sends messages through.
+    std::vector<const detail::Addressed*> targets_;
     std::uint64_t order_ = 0;
     unsigned phases_ = ~0U;
     bool enabled_ = true;

@@ -9,12 +9,15 @@
 
 namespace engine {
 
-void reportFailure(const Component& component, const std::exception& error) {
+std::string typeName(const Component& component) {
     const char* mangled = typeid(component).name();
     const std::unique_ptr<char, decltype(&std::free)> type(
         abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
-    logError("{} on \"{}\": {}", type ? type.get() : mangled, component.object().name,
-             error.what());
+    return type ? type.get() : mangled;
+}
+
+void reportFailure(const Component& component, const std::exception& error) {
+    logError("{} on \"{}\": {}", typeName(component), component.object().name, error.what());
 }
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 namespace engine {
 
 class Component;
 
 void reportFailure(const Component& component, const std::exception& error);
+/// Its class's name, for the log.
+std::string typeName(const Component& component);
 
 /// Runs a callback of `component`. What it throws is logged and goes no further.
 template <class Call>

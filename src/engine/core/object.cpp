@@ -4,6 +4,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -86,16 +88,24 @@ void Object::attach(std::unique_ptr<Component> component) {
     world().admit(*components_.back());
 }
 
-void Object::deliver(std::string_view message, const std::any& argument) {
+void Object::deliver(const MessageName& message, void* argument) {
     bool answered = false;
     notify([&](Component& component) {
         for (const MessageHandler& handler : component.messages()) {
-            if (handler.name != message) continue;
+            if (handler.message != &message) continue;
             answered = true;
             handler.call(component, argument);
         }
     });
-    if (!answered) logError("the message \"{}\" to \"{}\" has no receiver", message, name);
+    if (!answered) logError("the message \"{}\" to \"{}\" has no receiver", message.name, name);
+}
+
+bool Object::answers(const MessageName& message) const {
+    return std::ranges::any_of(components_, [&message](const auto& component) {
+        return std::ranges::any_of(component->messages(), [&message](const MessageHandler& row) {
+            return row.message == &message;
+        });
+    });
 }
 
 void Object::refreshActivity() {

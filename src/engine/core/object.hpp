@@ -4,7 +4,6 @@
 #include "engine/core/component.hpp"
 #include "engine/core/transform.hpp"
 
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,13 +80,15 @@ public:
     /// Makes a guarded call on each of its components, unless the object is inactive.
     void notify(const std::function<void(Component&)>& call);
 
-    /// Calls the handler of that name in each component that has one. If none has, or the object
-    /// is inactive, that is an error in the log.
-    void send(std::string_view message) { deliver(message, {}); }
-    template <class T>
-    void send(std::string_view message, T&& argument) {
-        deliver(message, detail::packArgument(std::forward<T>(argument)));
+    /// Calls the handler of the message in each component that has one. If none has, or the
+    /// object is inactive, that is an error in the log.
+    void send(const Message<void>& message) { deliver(message, nullptr); }
+    template <class Arg, detail::Passes<Arg> Value>
+    void send(const Message<Arg>& message, Value&& argument) {
+        deliver(message, detail::addressOf(argument));
     }
+    /// Whether one of its components has a handler of the message.
+    [[nodiscard]] bool answers(const MessageName& message) const;
 
     /// Removes it, with all below it, at the end of the frame.
     void destroy();
@@ -101,7 +102,7 @@ private:
     Object(std::string objectName, Scene& scene) : name(std::move(objectName)), scene_(&scene) {}
 
     void attach(std::unique_ptr<Component> component);
-    void deliver(std::string_view message, const std::any& argument);
+    void deliver(const MessageName& message, void* argument);
     void moveToScene(Scene& scene);
     void refreshActivity();
     void collectActivityChanges(std::vector<Component*>& affected);

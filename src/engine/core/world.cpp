@@ -3,6 +3,7 @@
 #include "engine/core/guarded.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/run_static.hpp"
+#include "engine/core/target.hpp"
 
 namespace engine {
 namespace {
@@ -70,6 +71,7 @@ bool World::hasObjects(const Scene& scene) const {
 Scene& World::build(std::string_view name, const std::function<void(Scene&)>& builder) {
     Scene& scene = *scenes_.emplace_back(std::make_unique<Scene>(std::string(name)));
     assemble([&] { builder(scene); });
+    for (const std::string& unanswered : unansweredMessages(scene)) logError("{}", unanswered);
     return scene;
 }
 

@@ -30,7 +30,8 @@ public:
     [[nodiscard]] const SceneList& sceneList() const { return sceneList_; }
     /// The names of the scenes that still have an object, in the order of their loading.
     [[nodiscard]] std::vector<std::string> loadedScenes() const;
-    /// Adds a scene at once.
+    /// Adds a scene at once. Each message that it sends to an object that does not answer it is an
+    /// error in the log.
     Scene& build(std::string_view name, const std::function<void(Scene&)>& builder);
 
     enum class LoadMode { Whole, Additive, Background };

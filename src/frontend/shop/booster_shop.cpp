@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/network.hpp"
 #include "engine/ui/image.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/sound.hpp"
 #include "shared/wallet.hpp"
 
@@ -66,7 +67,7 @@ void BoosterMenuUIController::hidePopups() {
 void BoosterMenuUIController::OnEarnClick() {
     audio().play(BtnClick);  // Whatever the sound option says.
     hidePopups();
-    if (isOnline()) VideoAd->send("ShowVideo");
+    if (isOnline()) VideoAd.send(ad_messages::ShowVideo);
     setTimeScale(1);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text.hpp"
 #include "frontend/match_setup.hpp"
 #include "frontend/menu_overlay.hpp"
+#include "shared/ad_messages.hpp"
 
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     std::vector<Ref<Button>> PowerUp;
     std::vector<Ref<Object>> ownedMarks;  ///< One on each of those buttons.
     Ref<Text> assistsLeft;
-    Ref<Object> VideoAd;
+    Target<Object, ad_messages::ShowVideo> VideoAd{this};
 
     void OnPowerUp1Click() { ShowPopup(1); }
     void OnPowerUp2Click() { ShowPopup(2); }

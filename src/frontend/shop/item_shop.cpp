@@ -1,6 +1,7 @@
 #include "frontend/shop/item_shop.hpp"
 
 #include "engine/platform/network.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/wallet.hpp"
 
 #include <utility>
@@ -89,7 +90,7 @@ void CosmeticShop::FlagPreviewhandler(int flgindex) {
 void CosmeticShop::OnEarnClick() {
     OnCloseClick();
     if (isOnline()) {
-        VideoAd->send("ShowVideo");
+        VideoAd.send(ad_messages::ShowVideo);
     } else {
         reportOffline();
     }

@@ -6,6 +6,7 @@
 #include "frontend/menu_overlay.hpp"
 #include "frontend/scroll_hints.hpp"
 #include "frontend/shop/shelf.hpp"
+#include "shared/ad_messages.hpp"
 
 #include <optional>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     Ref<Text> previewName;
     Ref<Text> PopupText;
     Ref<Object> yesButton;
-    Ref<Object> VideoAd;
+    Target<Object, ad_messages::ShowVideo> VideoAd{this};
     std::optional<ScrollHints> flagGrid;  ///< Where the tiles scroll.
 
     /// Counts from 0.

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "frontend/menu_overlay.hpp"
+#include "shared/ad_messages.hpp"
 
 namespace snooker {
 
 /// The shop hub: leads to the cosmetics and the boosters, and offers a video for coins.
 class ShopMenuUIController : public MenuOverlay {
 public:
-    Ref<Object> Ad;
+    Target<Object, ad_messages::ShowVideo> Ad{this};
     Ref<Object> Popup;  ///< The no-connection notice.
 
     void OnCustomObjectClick() { leaveTo(scenes::CustomObjectMenu); }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/network.hpp"
 #include "engine/platform/settings.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/keys.hpp"
 
 namespace snooker {
@@ -47,7 +48,7 @@ AdRequest MobileAds::CreateAdRequest() {
 }
 
 const MessageTable& MobileAds::messages() const {
-    static const MessageTable table{{"ShowInter", &MobileAds::ShowInter}};
+    static const MessageTable table{{ad_messages::ShowInter, &MobileAds::ShowInter}};
     return table;
 }
 
@@ -66,7 +67,7 @@ AdRequest Banner::CreateAdRequest() {
 }
 
 const MessageTable& Banner::messages() const {
-    static const MessageTable table{{"ShowInter", &Banner::ShowInter}};
+    static const MessageTable table{{ad_messages::ShowInter, &Banner::ShowInter}};
     return table;
 }
 

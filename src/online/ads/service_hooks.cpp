@@ -1,6 +1,7 @@
 #include "online/ads/service_hooks.hpp"
 
 #include "engine/platform/input.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/scenes.hpp"
 
 namespace snooker {
@@ -21,7 +22,7 @@ Routine TapToMenuRoom::ReturnToMenuRoom(float delay) {
 }
 
 const MessageTable& TapToMenuRoom::messages() const {
-    static const MessageTable table{{"ShowMoreApps", &TapToMenuRoom::ShowMoreApps}};
+    static const MessageTable table{{ad_messages::ShowMoreApps, &TapToMenuRoom::ShowMoreApps}};
     return table;
 }
 

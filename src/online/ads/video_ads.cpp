@@ -1,6 +1,7 @@
 #include "online/ads/video_ads.hpp"
 
 #include "engine/services/video_ads.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/scenes.hpp"
 #include "shared/wallet.hpp"
 
@@ -26,7 +27,7 @@ void ShowAdOnStart::ShowInter() {
 }
 
 const MessageTable& ShowAdOnStart::messages() const {
-    static const MessageTable table{{"ShowInter", &ShowAdOnStart::ShowInter}};
+    static const MessageTable table{{ad_messages::ShowInter, &ShowAdOnStart::ShowInter}};
     return table;
 }
 
@@ -55,7 +56,7 @@ void RewardedVideoButton::reward() {
     }
     if (isOn(keys::IsLegend) && LegendObj) {
         store().set(keys::IsLegend, 0);
-        LegendObj->send("isAdShown");
+        LegendObj.send(ad_messages::isAdShown);
         return;
     }
     // In the shop over a paused table, the flag belongs to the match that is being played.
@@ -79,7 +80,7 @@ Routine RewardedVideoButton::HidePopup() {
 }
 
 const MessageTable& RewardedVideoButton::messages() const {
-    static const MessageTable table{{"ShowVideo", &RewardedVideoButton::ShowVideo}};
+    static const MessageTable table{{ad_messages::ShowVideo, &RewardedVideoButton::ShowVideo}};
     return table;
 }
 

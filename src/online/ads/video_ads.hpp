@@ -3,6 +3,7 @@
 
 #include "engine/services/advert.hpp"
 #include "engine/ui/text.hpp"
+#include "shared/ad_messages.hpp"
 #include "shared/game.hpp"
 
 #include <string>
@@ -31,7 +32,8 @@ public:
     static constexpr int kReward = 300;
 
     std::string zoneId;
-    Ref<Object> LegendObj;  ///< Answers "isAdShown". Only where there is a legend panel.
+    /// Only where there is a legend panel.
+    Target<Object, ad_messages::isAdShown> LegendObj{this};
     Ref<Object> Popup;
     Ref<Text> PopupText;
     Ref<Text> CoinsCount;  ///< Only where the scene shows the balance.

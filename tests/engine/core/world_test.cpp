@@ -1,5 +1,6 @@
 #include "engine/core/world.hpp"
 #include "engine/core/run_static.hpp"
+#include "engine/core/target.hpp"
 #include "support/log_capture.hpp"
 
 #include <gmock/gmock.h>
@@ -29,10 +30,17 @@ struct Probe : Component {
     std::string setting;
 };
 
+struct Actor;
+
+constexpr Message<std::string> Greet{"Greet"};
+constexpr Message<Actor> Meet{"Meet"};
+constexpr Message<int> Count{"Count"};
+constexpr Message<> Unknown{"Unknown"};
+
 struct Actor : Component {
     const MessageTable& messages() const override {
         static const MessageTable table{
-            {"Greet", &Actor::greet}, {"Meet", &Actor::meet}, {"Count", &Actor::count}};
+            {Greet, &Actor::greet}, {Meet, &Actor::meet}, {Count, &Actor::count}};
         return table;
     }
     void greet(const std::string& name) { heard = name; }
@@ -152,17 +160,70 @@ TEST_F(WorldTest, ADeadReferenceEndsOnlyItsCallback) {
 
 TEST_F(WorldTest, MessagesCarryArgumentsAndNeedAReceiver) {
     Object& object = actor.object();
-    object.send("Greet", "you");
+    object.send(Greet, std::string("you"));
     EXPECT_EQ(actor.heard, "you");
-    object.send("Meet", scene.add("friend").add<Actor>());
+    object.send(Meet, scene.add("friend").add<Actor>());
     EXPECT_EQ(actor.heard, "friend");
-    object.send("Count", 1);
+    object.send(Count, 1);
     EXPECT_EQ(actor.counted, 1);
     EXPECT_THAT(log.errors, IsEmpty());
 
-    object.send("Unknown");
-    object.send("Greet", 7);
-    EXPECT_EQ(log.errors.size(), 2);
+    object.send(Unknown);
+    object.setActive(false);
+    object.send(Count, 1);
+    EXPECT_EQ(actor.counted, 1);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("\"Unknown\" to \"actor\""),
+                                        HasSubstr("\"Count\" to \"actor\"")));
+}
+
+/// Sends through each kind of target, to an actor, to an object without components and to none.
+struct Sender : Component {
+    Target<Object, Greet, Unknown> one{this};
+    Target<Actor, Count> actor{this};
+    Targets<Object, Unknown> many{this};
+    Target<Object, Unknown> unset{this};
+};
+
+// Each of these must fail to compile; the test `message_misuses` tries them one by one.
+[[maybe_unused]] void misuse(Object& object, const Sender& sender) {
+#if defined(MISUSE_NAME_AT_THE_CALL)
+    object.send("Greet", std::string("you"));
+#elif defined(MISUSE_MISSPELT_NAME)
+    object.send(Gret, std::string("you"));
+#elif defined(MISUSE_WRONG_ARGUMENT)
+    object.send(Count, 2.5);
+#elif defined(MISUSE_MISSING_ARGUMENT)
+    object.send(Count);
+#elif defined(MISUSE_NOT_CARRIED)
+    sender.one.send(Count, 1);
+#elif defined(MISUSE_HANDLER_OF_ANOTHER_ARGUMENT)
+    static const MessageTable table{{Count, &Actor::greet}};
+#endif
+    (void)object;
+    (void)sender;
+}
+
+TEST_F(WorldTest, ABuiltSceneTellsEachMessageThatItsTargetDoesNotAnswer) {
+    Sender* sender = nullptr;
+    world.build("Senders", [&](Scene& s) {
+        Actor& listener = s.add("listener").add<Actor>();
+        sender = &s.add("sender").add<Sender>();
+        sender->one = listener.object();
+        sender->actor = listener;
+        sender->many = {listener.object(), s.add("bare")};
+    });
+    EXPECT_THAT(log.errors,
+                ElementsAre("engine::test::(anonymous namespace)::Sender on \"sender\" sends "
+                            "\"Unknown\" to \"listener\", where nothing answers it",
+                            HasSubstr("\"Unknown\" to \"listener\""),
+                            HasSubstr("\"Unknown\" to \"bare\"")));
+
+    sender->one.send(Greet, std::string("you"));
+    sender->actor.send(Count, 2);
+    const Actor& listener = findObject("listener")->get<Actor>();
+    EXPECT_EQ(listener.heard, "you");
+    EXPECT_EQ(listener.counted, 1) << "the second count waits for its routine";
+    EXPECT_EQ(log.errors.size(), 3);
 }
 
 TEST_F(WorldTest, ScenesLoadAtTheEndOfTheFrame) {
