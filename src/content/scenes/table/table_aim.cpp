@@ -146,7 +146,7 @@ void addCue(Scene& scene, TableParts& parts) {
     stick.setLocalEuler({0, -90, kCueTilt});
     art::dressCue(stick).setEnabled(false);
     auto& cue = stick.add<Cue>();
-    cue.GameDef = cueBall.gameDef;
+    cue.GameDef = cueBall.gameDef.get();
     cue.ListenerMgr = parts.manager->get<ListenerManager>();
     cue.cueHelp = help;
     cue.helpPos = help.localPosition();
@@ -159,7 +159,9 @@ void addCue(Scene& scene, TableParts& parts) {
 
     parts.swipes = pivot.add<InputHandler>();
     parts.cueStick = cue;
-    parts.cuePivot = cueBall.CueControl = parts.computer->cueStickObject = gestures;
+    parts.cuePivot = gestures;
+    cueBall.CueControl = gestures;
+    parts.computer->cueStickObject = gestures;
     parts.computer->cuehelp = cueBall.cuehelp = help;
     parts.computer->cueStick = pivot;
 }

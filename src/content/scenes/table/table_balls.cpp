@@ -109,7 +109,7 @@ AIShoot& addComputer(const TableParts& parts, std::vector<Ref<Object>> pocketMar
     computer.AILAYERS = layers::kBallsAndWalls;
     computer.POCKETLAYER = kPocketMarkers;
     computer.CueBallObject = cueBall;
-    computer.gameDef = cueBall.gameDef;
+    computer.gameDef = cueBall.gameDef.get();
     computer.foulManagerObject = cueBall.foulMan;
     cueBall.AiShootObject = computer;
     return computer;

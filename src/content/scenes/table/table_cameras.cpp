@@ -138,7 +138,7 @@ void addCameras(Scene& scene, TableParts& parts) {
 
     auto& controller = root.add<CameraController>();
     controller.CueControl = parts.cuePivot;
-    controller.gameDef = parts.cueBall->gameDef;
+    controller.gameDef = parts.cueBall->gameDef.get();
     controller.TopView = top;
     controller.FoldView = parts.mainCamera = addFoldView(root, parts);
     addFollowView(root, controller);
