@@ -78,12 +78,13 @@ Engine& Driver::engine() {
 void Driver::frames(int count) {
     Engine& running = engine();
     for (int i = 0; i < count; ++i) {
-        running.frame();
-        if (isInLockstep_) {
-            finishWebRequests();
-        } else if (running.isAwaitingNetwork()) {
+        // The wait comes before the frame that may take the replies, not after the one that sent
+        // the request: a picture taken after a frame comes as soon as a window would show it.
+        if (!isInLockstep_ && running.isAwaitingNetwork()) {
             std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
         }
+        running.frame();
+        if (isInLockstep_) finishWebRequests();
     }
 }
 

@@ -46,7 +46,8 @@ public:
     /// The running game, with its first scene loaded.
     Engine& engine();
 
-    // Frames run at full speed, but at the wall clock's pace while the network is awaited.
+    // Frames run at full speed, but at the wall clock's pace while the network is awaited: a frame
+    // after one that left a request open starts a frame's time later.
     void frames(int count = 1);
     void wait(double seconds);
     /// In lockstep each web request has its reply before the next frame, and no frame keeps to the
