@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 namespace snooker {
 
@@ -79,6 +80,99 @@ constexpr AimAssistPress aimAssistPress(int usesLeft, bool trial, bool alreadyOn
 /// The aim-assist button stands in the modes that sell the assist, and in the trial match.
 constexpr bool showsAimAssist(bool practice, bool proTournament, bool trial) {
     return (!practice && !proTournament) || trial;
+}
+
+/// The banner that tells whose turn it is.
+enum class TurnBanner {
+    Player,   ///< Player 1, against the computer or a remote opponent.
+    Player1,  ///< Player 1 of a hotseat match.
+    Player2,  ///< Player 2 of a hotseat match.
+    Computer,
+    Remote,  ///< The opponent on another device.
+};
+
+/// How a turn is shown.
+struct TurnShown {
+    bool person = false;  ///< The side aims by touch on this device.
+    TurnBanner banner = TurnBanner::Player;
+
+    bool operator==(const TurnShown&) const = default;
+};
+
+/// The turn of side `turn`; while the game is paused or a popup stands, it is not shown.
+constexpr std::optional<TurnShown> turnShown(int turn, bool hotseat, bool remoteOpponent,
+                                             bool paused) {
+    if (paused) return std::nullopt;
+    if (turn == 0) return TurnShown{true, hotseat ? TurnBanner::Player1 : TurnBanner::Player};
+    if (hotseat) return TurnShown{true, TurnBanner::Player2};
+    return TurnShown{false, remoteOpponent ? TurnBanner::Remote : TurnBanner::Computer};
+}
+
+/// What the display makes of a foul.
+struct FoulShown {
+    bool label = false;
+    bool checksBlunder = false;  ///< "Blunder" may follow, once the foul has sunk in.
+
+    bool operator==(const FoulShown&) const = default;
+};
+
+/// A challenge match tells its own fouls, and practice earns nothing.
+constexpr FoulShown foulShown(bool challengeMatch, bool practice) {
+    if (challengeMatch) return {};
+    return {.label = true, .checksBlunder = !practice};
+}
+
+/// "Blunder" is the player's own foul, unless the same shot earned "Free Ball".
+constexpr bool earnsBlunder(bool playersTurn, bool freeBall) {
+    return playersTurn && !freeBall;
+}
+
+/// Quitting from the pause menu asks first; from the end popup it leaves at once. An online match
+/// always asks, for the opponent is still at the table.
+constexpr bool quitAsksFirst(bool onlineMatch, bool fromPause) {
+    return onlineMatch || fromPause;
+}
+
+/// The cue goes back to rest a while after the strike, unless the next aim has begun by then:
+/// after a short shot the player may already have set the power of the next.
+constexpr bool cueReturnsToRest(bool nextAimBegun) {
+    return !nextAimBegun;
+}
+
+/// The display's hints of the trial match, in the order in which they come.
+enum class TrialHint { MoveCue, Power, AimAssist, None };
+
+constexpr TrialHint hintAfter(TrialHint hint) {
+    switch (hint) {
+        case TrialHint::MoveCue: return TrialHint::Power;
+        case TrialHint::Power: return TrialHint::AimAssist;
+        default: return TrialHint::None;
+    }
+}
+
+/// Which hints the trial match has given, as stored; each is given once an installation.
+struct TrialLessons {
+    bool trial = false;
+    bool moveCue = false;
+    bool power = false;
+    bool aimAssist = false;
+};
+
+/// Each hint waits for its own moment, whichever of the others have come.
+constexpr bool isHintDue(const TrialLessons& lessons, TrialHint hint) {
+    switch (hint) {
+        case TrialHint::MoveCue: return lessons.trial && !lessons.moveCue;
+        case TrialHint::Power: return lessons.trial && !lessons.power;
+        case TrialHint::AimAssist: return lessons.trial && !lessons.aimAssist;
+        case TrialHint::None: return false;
+    }
+    return false;
+}
+
+/// The controls come with the game's start, except while the cue hint is still to come: then they
+/// come with the hint that follows it.
+constexpr bool controlsAtStart(const TrialLessons& lessons) {
+    return !isHintDue(lessons, TrialHint::MoveCue);
 }
 
 }  // namespace snooker

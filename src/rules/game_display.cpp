@@ -115,9 +115,15 @@ void GUIManager::setTurnTimer(float share) {
     TimerLabel->text = fmt::format("00:{:02}", clockSeconds(_turnTimer, GameDefination::TURN_TIME));
 }
 
+TrialLessons GUIManager::trialLessons() {
+    return {.trial = isTrialMatch(),
+            .moveCue = isOn(keys::isCueTutFirst),
+            .power = isOn(keys::isPowerTutFirst),
+            .aimAssist = isOn(keys::isAimTutFirst)};
+}
+
 void GUIManager::OnStartGame() {
-    // In the first trial match the controls come with the power hint.
-    if (!isTrialMatch() || isOn(keys::isCueTutFirst)) setAllowGUI(true);
+    if (controlsAtStart(trialLessons())) setAllowGUI(true);
     _isGameStarted = true;
 }
 
@@ -140,12 +146,13 @@ void GUIManager::MovePan() {
 }
 
 void GUIManager::ChangeTurn(int turn) {
-    if (gameClock().timeScale() > 0) {
+    const bool paused = !(gameClock().timeScale() > 0);
+    if (const auto shown = turnShown(turn, _gameDef->IsHotseat(), isOn(keys::OnlineMP), paused)) {
         store().set(keys::turn, turn != 0 ? 1 : 0);
-        if (turn == 0 || _gameDef->IsHotseat()) {
-            giveTurnToPerson(turn);
+        if (shown->person) {
+            giveTurnToPerson(turn, shown->banner);
         } else {
-            giveTurnToComputer();
+            giveTurnToComputer(shown->banner);
         }
     }
     isSpinTaken = false;
@@ -153,29 +160,44 @@ void GUIManager::ChangeTurn(int turn) {
     SpinSprite->Reset();
 }
 
-void GUIManager::giveTurnToPerson(int turn) {
+void GUIManager::giveTurnToPerson(int turn, TurnBanner banner) {
     if (isOn(keys::CamView)) {
         showTopView(turn != 0);
         CueControl->isFoldView = true;
     }
     Gestures_Cue::isCueMove = true;
     CueControl->IsMyTurn = true;
-    if (turn != 0) {
-        flash(Player2TurnSprite, kBannerSeconds);
-    } else {
-        // Player 1's two banners go together, whichever of them is shown.
-        const auto& ownBanner = _gameDef->IsHotseat() ? Player1TurnSprite : PlayerTurnSprite;
-        flash(ownBanner, kBannerSeconds, {PlayerTurnSprite, Player1TurnSprite});
-    }
+    flashTurn(banner);
 }
 
-void GUIManager::giveTurnToComputer() {
+void GUIManager::giveTurnToComputer(TurnBanner banner) {
     setIsEyeOn(false);
     CueControl->IsMyTurn = false;
     showTopView(true);
-    flash(isOn(keys::OnlineMP) ? OppTurnSprite : AITurnSprite, kBannerSeconds,
-          {AITurnSprite, OppTurnSprite});
+    flashTurn(banner);
     OnPressDoneButton();
+}
+
+const Ref<Object>& GUIManager::bannerOf(TurnBanner banner) const {
+    switch (banner) {
+        case TurnBanner::Player: return PlayerTurnSprite;
+        case TurnBanner::Player1: return Player1TurnSprite;
+        case TurnBanner::Player2: return Player2TurnSprite;
+        case TurnBanner::Computer: return AITurnSprite;
+        case TurnBanner::Remote: return OppTurnSprite;
+    }
+    return PlayerTurnSprite;
+}
+
+void GUIManager::flashTurn(TurnBanner banner) {
+    // A side's banners go together, whichever of them is shown.
+    std::vector kin{bannerOf(banner)};
+    if (banner == TurnBanner::Player || banner == TurnBanner::Player1) {
+        kin = {PlayerTurnSprite, Player1TurnSprite};
+    } else if (banner != TurnBanner::Player2) {
+        kin = {AITurnSprite, OppTurnSprite};
+    }
+    flash(bannerOf(banner), kBannerSeconds, std::move(kin));
 }
 
 void GUIManager::flash(const Ref<Object>& banner, float duration, std::vector<Ref<Object>> kin) {
@@ -202,34 +224,39 @@ void GUIManager::hideTurnBanners() {
 }
 
 void GUIManager::ShowFoulMessage() {
-    if (isChallengeMatch()) return;
+    const FoulShown shown = foulShown(isChallengeMatch(), isPractice());
+    if (!shown.label) return;
     flash(FoulLabel, kBannerSeconds);
-    if (!isPractice()) startRoutine(ShowFoulAchievement(!isOn(keys::turn)));
+    if (shown.checksBlunder) startRoutine(ShowFoulAchievement(!isOn(keys::turn)));
 }
 
 Routine GUIManager::cueBallPocketFoulMessage(bool playerState) {
     FoulLabel->setActive(true);
     co_await seconds(kBannerSeconds);
     FoulLabel->setActive(false);
-    const auto& otherSide = isOn(keys::OnlineMP) ? OppTurnSprite : AITurnSprite;
-    (playerState ? PlayerTurnSprite : otherSide)->setActive(true);
+    const auto shown = turnShown(playerState ? 0 : 1, false, isOn(keys::OnlineMP), false);
+    bannerOf(shown.value().banner)->setActive(true);
     co_await seconds(kBannerSeconds);
     hideTurnBanners();
 }
 
 Routine GUIManager::ShowFoulAchievement(bool turn) {
     co_await seconds(kBlunderDelay);
-    if (turn && !isFreeBall) awardOnce(achievements::Blunder);
+    if (earnsBlunder(turn, isFreeBall)) awardOnce(achievements::Blunder);
 }
 
 void GUIManager::ShowAchievement(int number) {
+    give(number, awardFor(number));
+}
+
+void GUIManager::give(int number, const Award& award) {
     AchievementPanel->setActive(true);
-    if (const std::string_view title = achievementTitle(number); !title.empty()) {
-        AchievementLabel->text = title;
+    if (!award.title.empty()) {
+        AchievementLabel->text = award.title;
         store().set(keys::Ach[activeProfile()][number], 1);
     }
-    if (number == achievements::FreeBall) isFreeBall = true;
-    Wallet().earn(kAchievementCoins);
+    if (award.freesBall) isFreeBall = true;
+    Wallet().earn(award.coins);
     HideAchievement();
 }
 
@@ -238,9 +265,9 @@ void GUIManager::HideAchievement() {
 }
 
 bool GUIManager::awardOnce(int number) {
-    if (hasAchievement(number)) return false;
-    ShowAchievement(number);
-    return true;
+    const auto award = firstAward(number, hasAchievement(number));
+    if (award) give(number, *award);
+    return award.has_value();
 }
 
 void GUIManager::ShowPopup() {

@@ -22,6 +22,9 @@ namespace snooker {
 
 class GameDefination;
 class Gestures_Cue;
+struct Award;
+struct TrialLessons;
+enum class TurnBanner;
 class SpinCamera;
 class SpinDirEventReceiver;
 
@@ -225,13 +228,18 @@ private:
 
     void showNames();
     void showCloth();
-    void giveTurnToPerson(int turn);
-    void giveTurnToComputer();
+    void giveTurnToPerson(int turn, TurnBanner banner);
+    void giveTurnToComputer(TurnBanner banner);
+    [[nodiscard]] const Ref<Object>& bannerOf(TurnBanner banner) const;
+    void flashTurn(TurnBanner banner);
     /// Shows a banner for that long, unless this is a challenge match; then hides it and its kin.
     void flash(const Ref<Object>& banner, float duration, std::vector<Ref<Object>> kin = {});
     void hideAfter(const Ref<Object>& shown, float delay);
     void hideAfter(std::vector<Ref<Object>> shown, float delay);
     void hideTurnBanners();
+    void give(int number, const Award& award);
+    /// What the trial match has taught, as stored.
+    static TrialLessons trialLessons();
 
     Routine WaitForShoot();
     void MovePan();

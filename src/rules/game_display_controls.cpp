@@ -57,7 +57,7 @@ void GUIManager::setCueStrength(float strength) {
 }
 
 void GUIManager::OnPowerSliderChange() {
-    if (isTrialMatch() && !isOn(keys::isPowerTutFirst)) {
+    if (isHintDue(trialLessons(), TrialHint::Power)) {
         store().set(keys::isPowerTutFirst, 1);
         startRoutine(WaitForAimTutorial());
     }
@@ -78,7 +78,7 @@ Routine GUIManager::WaitForAimTutorial() {
     co_await seconds(kHintStepSeconds);
     setAllowGUI(true);
     // The hint is closed by the first use of the aim assist, so it must not come after that.
-    if (isOn(keys::isAimTutFirst)) co_return;
+    if (!isHintDue(trialLessons(), hintAfter(TrialHint::Power))) co_return;
     AimTutorial->setActive(true);
     co_await seconds(kHintBackdropDelay);
     AimBg->setActive(AimTutorial->isActive());
@@ -106,8 +106,7 @@ Routine GUIManager::WaitForShoot() {
     _gameDef->cueBall->SetShoot(_cueStrength);
     isTakenShoot = false;
     co_await seconds(kCueResetDelay);
-    // After a short shot the player may already have set the power of the next.
-    if (!_gameDef->cueBall->IsEnable) _gameDef->ResetCue();
+    if (cueReturnsToRest(_gameDef->cueBall->IsEnable)) _gameDef->ResetCue();
 }
 
 void GUIManager::takeFoulShoot() {
@@ -263,7 +262,7 @@ void GUIManager::leaveEyeView() {
 }
 
 void GUIManager::OnAimAssistClick() {
-    if (isTrialMatch() && !isOn(keys::isAimTutFirst)) {
+    if (isHintDue(trialLessons(), TrialHint::AimAssist)) {
         for (const auto& hint : {AimBg, PowerBg, AimTutorial}) hint->setActive(false);
         store().set(keys::isAimTutFirst, 1);
     }

@@ -80,8 +80,9 @@ void GUIManager::restartInto(std::string_view scene) {
 }
 
 void GUIManager::OnQuitPress() {
-    if (isOn(keys::OnlineMP)) store().set(keys::FromPause, 1);
-    if (!isOn(keys::FromPause)) {
+    const bool online = isOn(keys::OnlineMP);
+    if (online) store().set(keys::FromPause, 1);
+    if (!quitAsksFirst(online, isOn(keys::FromPause))) {
         leaveTable();
         return;
     }

@@ -152,8 +152,8 @@ void GameDefination::UpdateGUI() {
         guiManager->setPlayerScore(GameMgr->GetScore(0));
         guiManager->setOpponentScore(GameMgr->GetScore(1));
     }
-    if (isChallengeMatch() || isPractice()) return;
-    if (const auto earned = achievementForScore(GameMgr->GetScore(0))) {
+    if (const auto earned =
+            scoreAchievement(GameMgr->GetScore(0), isChallengeMatch(), isPractice())) {
         guiManager->awardOnce(*earned);
     }
 }

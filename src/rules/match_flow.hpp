@@ -25,6 +25,7 @@ class GUIManager;
 class InputHandler;
 class ListenerManager;
 class RayCastReflection;
+struct PopupButtons;
 
 /// Lives on "Manager", beside the foul judge, the display and the event bus. Side 0 is the device's
 /// player, side 1 the computer or the second player.
@@ -170,7 +171,7 @@ private:
     void showRewards(int points, int coins);
     void hideRewards();
     bool openMatchResult(bool won);
-    void offerButtons(bool goOn, bool restart, bool quit);
+    void offerButtons(const PopupButtons& buttons);
     void ShowLevelUp();
     void CheckTournament(int win);
     void follow(std::string_view page);

@@ -2,6 +2,7 @@
 #include "rules/match_flow.hpp"
 
 #include "engine/ui/text.hpp"
+#include "rules/match_rules.hpp"
 #include "rules/match_state.hpp"
 #include "shared/legends.hpp"
 #include "shared/scenes.hpp"
@@ -17,13 +18,13 @@ void GameDefination::presetLegendBreaks() {
 }
 
 void GameDefination::runLegendClock() {
-    if (legendTimer <= 0) return;
+    const auto clock = legendClock(legendTimer, deltaTime());
+    if (!clock) return;
     LegendTimerObj->setActive(true);
-    legendTimer = std::max(legendTimer - deltaTime(), 0.0F);
-    const int left = static_cast<int>(legendTimer);
-    minLabel->text = fmt::format("{:02}", left / 60 % 60);
-    secLabel->text = fmt::format("{:02}", left % 60);
-    if (legendTimer <= 0) ShowLostGameOverStats();
+    legendTimer = clock->left;
+    minLabel->text = fmt::format("{:02}", clock->minutes);
+    secLabel->text = fmt::format("{:02}", clock->seconds);
+    if (clock->runsOut) ShowLostGameOverStats();
 }
 
 void GameDefination::OnLegYesClick() {

@@ -53,7 +53,7 @@ void GameDefination::GameOver() {
     switch (frameClose(isMaximumBreakLegend(), store().get(keys::BreakScore), isPractice())) {
         case FrameClose::MaximumWon: ShowWinGameOverStats(); break;
         case FrameClose::MaximumLost: ShowLostGameOverStats(); break;
-        case FrameClose::Practice: offerButtons(false, true, true); break;
+        case FrameClose::Practice: offerButtons(frameButtons(true, false)); break;
         case FrameClose::Settled: settleFrame(); break;
     }
     GameOverPopup->setActive(true);
@@ -68,8 +68,7 @@ void GameDefination::settleFrame() {
         isMatchDecided(store().get(keys::PLAYED_FRAME), framesWon, framesInMatch());
     store().set(keys::isGameOver, matchOver ? 1 : 0);
     store().set(keys::PlayerWon, matchOver && isPlayerWon ? 1 : 0);
-    // A decided match is left by way of its result, which pays the rewards.
-    offerButtons(true, false, !matchOver);
+    offerButtons(frameButtons(false, matchOver));
 
     if (const auto stars = achievementForFramesWon(framesWon); stars && isPlayerWon) {
         guiManager->awardOnce(*stars);
@@ -114,13 +113,15 @@ std::string GameDefination::winnersLine(bool matchOver) const {
 
 void GameDefination::ShowFrameCompleteStats() {
     showFrames(store().get(framesWonKey(isTournament() || isPlayerWon)));
-    if (!isTournament() || store().get(roundKey()) < kFinalRound) {
+    const bool inFinal = isTournament() && store().get(roundKey()) >= kFinalRound;
+    const auto prize = finalPrize(inFinal, isOn(keys::ProTournament), isPrizePaid_);
+    if (!prize) {
         hideRewards();
         return;
     }
-    const int points = pointsForFinal(isOn(keys::ProTournament));
-    showRewards(points, kFinalCoins);
-    if (!std::exchange(isPrizePaid_, true)) pay(points, kFinalCoins);
+    showRewards(prize->points, prize->coins);
+    if (prize->pays) pay(prize->points, prize->coins);
+    isPrizePaid_ = true;
     ShowLevelUp();
 }
 
@@ -153,16 +154,16 @@ bool GameDefination::openMatchResult(bool won) {
 
     if (!isHotseat) PlayerStatus->text = won ? "YOU WON" : "YOU LOST";
     store().add(won ? keys::MatchesWon : keys::MatchesLost, 1);
-    offerButtons(false, !isTrialMatch() && (won || !isTournament()), true);
+    offerButtons(resultButtons(won, isTournament(), isTrialMatch()));
     showFrames(store().get(keys::PLAYER_FRAME));
     clearFrameCounters();
     return true;
 }
 
-void GameDefination::offerButtons(bool goOn, bool restart, bool quit) {
-    ContinueBtn->setActive(goOn);
-    RestartBtn->setActive(restart);
-    QuitBtn->setActive(quit);
+void GameDefination::offerButtons(const PopupButtons& buttons) {
+    ContinueBtn->setActive(buttons.goOn);
+    RestartBtn->setActive(buttons.restart);
+    QuitBtn->setActive(buttons.quit);
 }
 
 void GameDefination::showFrames(int framesWon) {

@@ -32,6 +32,22 @@ std::optional<int> achievementForScore(int frameScore) {
     return std::nullopt;
 }
 
+std::optional<int> scoreAchievement(int frameScore, bool challengeMatch, bool practice) {
+    if (challengeMatch || practice) return std::nullopt;
+    return achievementForScore(frameScore);
+}
+
+Award awardFor(int number) {
+    return {.title = achievementTitle(number),
+            .freesBall = number == FreeBall,
+            .coins = kAchievementCoins};
+}
+
+std::optional<Award> firstAward(int number, bool earned) {
+    if (earned) return std::nullopt;
+    return awardFor(number);
+}
+
 std::optional<int> achievementForColour(int ball) {
     constexpr std::array kByColour{ShadesOfYellow, GreenParty,  SweetBrown,
                                    BlueChip,       PinkPanther, BlackLabel};

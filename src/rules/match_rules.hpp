@@ -3,6 +3,7 @@
 
 #include "shared/balls.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,64 @@ constexpr int pointsForFinal(bool proTournament) {
     return proTournament ? 1000 : 500;
 }
 
+/// The prize of a tournament's final, which its statistics show each time.
+struct FinalPrize {
+    int points = 0;
+    int coins = 0;
+    bool pays = false;  ///< Only at the first showing; a later one repeats the texts.
+
+    bool operator==(const FinalPrize&) const = default;
+};
+
+/// Won or lost, the final pays; any other match shows no prize.
+constexpr std::optional<FinalPrize> finalPrize(bool inFinal, bool proTournament, bool paidBefore) {
+    if (!inFinal) return std::nullopt;
+    return FinalPrize{pointsForFinal(proTournament), kFinalCoins, !paidBefore};
+}
+
+/// The buttons under an end popup.
+struct PopupButtons {
+    bool goOn = false;
+    bool restart = false;
+    bool quit = false;
+
+    bool operator==(const PopupButtons&) const = default;
+};
+
+/// A practice frame is played again or left; a frame of a match goes on, and a decided match is
+/// left by way of its result, which pays the rewards.
+constexpr PopupButtons frameButtons(bool practice, bool matchOver) {
+    if (practice) return {.restart = true, .quit = true};
+    return {.goOn = true, .quit = !matchOver};
+}
+
+/// A lost tournament is over, and the trial match is played once.
+constexpr PopupButtons resultButtons(bool won, bool tournament, bool trial) {
+    return {.restart = !trial && (won || !tournament), .quit = true};
+}
+
+/// The clock of the maximum-break scenario.
+struct LegendClock {
+    float left = 0;  ///< Seconds.
+    int minutes = 0;
+    int seconds = 0;
+    bool runsOut = false;  ///< Now, which loses the scenario.
+
+    bool operator==(const LegendClock&) const = default;
+};
+
+/// The clock `elapsed` seconds on from `left`; none once it has run out, for it stops there.
+constexpr std::optional<LegendClock> legendClock(float left, float elapsed) {
+    constexpr int kSecondsPerMinute = 60;
+    if (left <= 0) return std::nullopt;
+    const float now = std::max(left - elapsed, 0.0F);
+    const int whole = static_cast<int>(now);
+    return LegendClock{.left = now,
+                       .minutes = whole / kSecondsPerMinute % kSecondsPerMinute,
+                       .seconds = whole % kSecondsPerMinute,
+                       .runsOut = now <= 0};
+}
+
 /// Who won the frame or the match, and what the end popup says of it.
 struct FrameWinner {
     bool playerWon = false;
@@ -123,5 +182,23 @@ std::string winnersLine(const FrameWinner& winner);
 std::optional<int> achievementForScore(int frameScore);
 std::optional<int> achievementForColour(int ball);
 std::optional<int> achievementForFramesWon(int frames);
+
+/// Player 1's score earns nothing in a challenge match or in practice.
+std::optional<int> scoreAchievement(int frameScore, bool challengeMatch, bool practice);
+
+/// What showing an achievement brings.
+struct Award {
+    /// Shown on the panel and recorded for the profile; a number that names none has neither.
+    std::string_view title;
+    bool freesBall = false;  ///< "Free Ball", which holds "Blunder" back for the shot.
+    int coins = 0;
+
+    bool operator==(const Award&) const = default;
+};
+
+/// Achievement `number`, whether or not it was earned before.
+Award awardFor(int number);
+/// An achievement that is earned once: none for a profile that has it.
+std::optional<Award> firstAward(int number, bool earned);
 
 }  // namespace snooker

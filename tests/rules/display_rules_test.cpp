@@ -83,5 +83,79 @@ TEST(DisplayRules, TheAimAssistSpendsAUseOncePerShot) {
     expectRows(showsAimAssist, shown);  // In the modes that sell it, and the trial that teaches it.
 }
 
+TEST(DisplayRules, ATurnIsShownForAPersonOrTheComputerWithItsOwnBanner) {
+    using enum TurnBanner;
+    // The side to play, hotseat, a remote opponent and the game paused.
+    const Row<std::optional<TurnShown>, int, bool, bool, bool> rows[] = {
+        {{0, false, false, false}, TurnShown{true, Player}},
+        {{0, false, true, false}, TurnShown{true, Player}},
+        {{0, true, false, false}, TurnShown{true, Player1}},
+        {{1, true, false, false}, TurnShown{true, Player2}},
+        {{1, true, true, false}, TurnShown{true, Player2}},
+        {{1, false, false, false}, TurnShown{false, Computer}},
+        {{1, false, true, false}, TurnShown{false, Remote}},
+        {{2, false, false, false}, TurnShown{false, Computer}},
+        {{0, false, false, true}, std::nullopt},
+        {{1, true, true, true}, std::nullopt},
+    };
+    expectRows(turnShown, rows);
+}
+
+TEST(DisplayRules, AFoulIsShownAndTheOwnFoulOfAShotWithoutAFreeBallIsABlunder) {
+    // A challenge match and practice.
+    const Row<FoulShown, bool, bool> shown[] = {
+        {{false, false}, {.label = true, .checksBlunder = true}},
+        {{false, true}, {.label = true}},
+        {{true, false}, {}},
+        {{true, true}, {}},
+    };
+    expectRows(foulShown, shown);
+    // The player's turn and "Free Ball" earned by the shot.
+    const Row<bool, bool, bool> blunders[] = {{{true, false}, true},
+                                              {{true, true}, false},
+                                              {{false, false}, false},
+                                              {{false, true}, false}};
+    expectRows(earnsBlunder, blunders);
+}
+
+TEST(DisplayRules, QuittingAsksFirstFromThePauseAndAlwaysOnline) {
+    // An online match and quit pressed in the pause menu.
+    const Row<bool, bool, bool> rows[] = {{{false, false}, false},
+                                          {{false, true}, true},
+                                          {{true, false}, true},
+                                          {{true, true}, true}};
+    expectRows(quitAsksFirst, rows);
+    const Row<bool, bool> resets[] = {{{false}, true}, {{true}, false}};
+    expectRows(cueReturnsToRest, resets);  // Unless the next aim has begun.
+}
+
+TEST(DisplayRules, TheTrialsHintsComeInTurnEachAtItsOwnMomentAndOnce) {
+    using enum TrialHint;
+    const Row<TrialHint, TrialHint> order[] = {
+        {{MoveCue}, Power}, {{Power}, AimAssist}, {{AimAssist}, None}, {{None}, None}};
+    expectRows(hintAfter, order);
+    const Row<bool, TrialLessons, TrialHint> due[] = {
+        {{TrialLessons{}, MoveCue}, false},
+        {{{.trial = true}, MoveCue}, true},
+        {{{.trial = true, .moveCue = true}, MoveCue}, false},
+        {{{.trial = true, .moveCue = true}, Power}, true},
+        {{{.trial = true}, Power}, true},
+        {{{.trial = true, .power = true}, Power}, false},
+        {{{.trial = true, .moveCue = true, .power = true}, AimAssist}, true},
+        {{{.trial = true, .aimAssist = true}, AimAssist}, false},
+        {{{.power = true}, AimAssist}, false},
+        {{{.trial = true}, None}, false},
+    };
+    expectRows(isHintDue, due);
+    // The controls wait for the cue hint, and come with the power hint after it.
+    const Row<bool, TrialLessons> start[] = {
+        {{TrialLessons{}}, true},
+        {{{.trial = true}}, false},
+        {{{.trial = true, .moveCue = true}}, true},
+        {{{.trial = true, .power = true, .aimAssist = true}}, false},
+    };
+    expectRows(controlsAtStart, start);
+}
+
 }  // namespace
 }  // namespace snooker::test
