@@ -9,6 +9,7 @@
 #include "table/aiming_guide.hpp"
 #include "table/cue_aiming.hpp"
 #include "table/cue_ball_contact_rules.hpp"
+#include "table/cue_ball_sound_rules.hpp"
 #include "table/guide_geometry.hpp"
 #include "table/rules_messages.hpp"
 #include "table/tags.hpp"
@@ -93,7 +94,7 @@ void CueBall::onContact(const Contact& contact) {
 }
 
 void CueBall::touchBall(const Contact& contact) {
-    playEffect(cuestr >= kHardShotForce ? HardImpact : SoftImpact, impactVolume(*body_));
+    playEffect(soundsHard(cuestr) ? HardImpact : SoftImpact, impactVolume(*body_));
     if (!gameDef->IsFirstTouched) reportFirstTouch(ballNumber(contact.other.object().name));
 
     const BallLeaving leaving = ballLeaving({.humanSide = isHumanSide(),
@@ -150,7 +151,7 @@ void CueBall::touchCushion(const Contact& contact) {
         case CushionLeave::Rebound: reboundTowardTarget(); break;
         case CushionLeave::PushOff: pushOffCushion(*body_, contact.point); break;
     }
-    playEffect(cuestr >= kHardShotForce ? CushionHard : CushionSoft, cushionVolume(*body_));
+    playEffect(soundsHard(cuestr) ? CushionHard : CushionSoft, cushionVolume(*body_));
     ++ballHit;
 }
 
