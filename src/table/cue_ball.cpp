@@ -84,7 +84,6 @@ void CueBall::AddEventToBalls() {
 void CueBall::setRandomPosition() {
     isShootDone = true;
     if (store().get(keys::AUTOBREAK) != 1) return;
-    // The last marker is the player's.
     const int choice =
         rng().integer(0, lastComputerBreakMarker(static_cast<int>(tempPlacementPos.size())));
     object().setPosition(tempPlacementPos.at(choice)->position());

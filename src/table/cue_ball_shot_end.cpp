@@ -52,7 +52,7 @@ bool CueBall::isAtRest() const {
                               .angularSpeed = body_->angularSpeed()});
 }
 
-/// The still ball of the strike's own step ends no shot either.
+/// The ball is still in the strike's own step too; the rest that this begins is broken at once.
 void CueBall::watchForRest() {
     switch (restWatch(isAtRest(), restWatch_ != RoutineId::None)) {
         case RestWatch::Keeps: break;

@@ -17,9 +17,10 @@ constexpr CueSound cueSound(float force) {
     return force < kHardShotForce ? CueSound::Soft : CueSound::Hard;
 }
 
-/// The cue stick of the computer's strike; none for the clock's, which is no stroke.
-constexpr std::optional<CueSound> stickSound(float force, bool clockForced) {
-    if (clockForced) return std::nullopt;
+/// The cue stick of the computer's strike; none for the shot that the clock plays when the turn
+/// has run out, which is no stroke.
+constexpr std::optional<CueSound> stickSound(float force, bool timedOut) {
+    if (timedOut) return std::nullopt;
     return cueSound(force);
 }
 
@@ -28,9 +29,9 @@ inline constexpr float kSoftStrikeVolume = 0.5F;
 inline constexpr float kMediumStrikeVolume = 0.8F;
 inline constexpr float kHardStrikeVolume = 1;
 
-/// None for the clock's strike.
-constexpr std::optional<float> strikeVolume(float force, bool clockForced) {
-    if (clockForced) return std::nullopt;
+/// None for the shot that the clock plays.
+constexpr std::optional<float> strikeVolume(float force, bool timedOut) {
+    if (timedOut) return std::nullopt;
     const CueSound sound = cueSound(force);
     if (sound == CueSound::Medium) return kMediumStrikeVolume;
     return sound == CueSound::Soft ? kSoftStrikeVolume : kHardStrikeVolume;
