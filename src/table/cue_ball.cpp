@@ -11,6 +11,7 @@
 #include "table/ball.hpp"
 #include "table/camera_rigs.hpp"
 #include "table/cue_aiming.hpp"
+#include "table/cue_ball_break_rules.hpp"
 #include "table/event_bus.hpp"
 #include "table/free_place.hpp"
 #include "table/table_messages.hpp"
@@ -23,8 +24,6 @@ constexpr ClothPresets kCueBallCloth{
     .smooth = {.drag = 0.7F, .mass = 0.36F, .angularDrag = 1},
     .rough = {.drag = 0.9F, .mass = 0.7F, .angularDrag = 1.2F},
 };
-/// A break marker with a ball nearer than the root of this is taken.
-constexpr float kMarkerRoomSquared = 1.7F;
 
 }  // namespace
 
@@ -85,8 +84,8 @@ void CueBall::AddEventToBalls() {
 void CueBall::setRandomPosition() {
     isShootDone = true;
     if (store().get(keys::AUTOBREAK) != 1) return;
-    // The last marker is the player's.
-    const int choice = rng().integer(0, static_cast<int>(tempPlacementPos.size()) - 2);
+    const int choice =
+        rng().integer(0, lastComputerBreakMarker(static_cast<int>(tempPlacementPos.size())));
     object().setPosition(tempPlacementPos.at(choice)->position());
 }
 
@@ -124,13 +123,9 @@ void CueBall::ResetAllBalls() {
 
 Vec3 CueBall::verifyPosition() const {
     const std::vector<Vec3> balls = ballPositionsBut(object());
-    for (auto marker = tempPlacementPos.rbegin(); marker != tempPlacementPos.rend(); ++marker) {
-        const Vec3 place = atHeight((*marker)->position(), kBallHeight);
-        const auto isNear = [place](Vec3 ball) {
-            return squaredLength(ball - place) < kMarkerRoomSquared;
-        };
-        if (std::ranges::none_of(balls, isNear)) return place;
-    }
+    std::vector<Vec3> markers;
+    for (const Ref<Object>& marker : tempPlacementPos) markers.push_back(marker->position());
+    if (const std::optional<Vec3> marker = freeBreakMarker(markers, balls)) return *marker;
     return freePlaceBySpot(TempWiteBall->position(), balls, dee());
 }
 

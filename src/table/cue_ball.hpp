@@ -42,6 +42,7 @@ class LineSettings;
 class RayCastLoop;
 class RayCastReflection;
 class SpinDirEventReceiver;
+struct BallLeaving;
 
 class CueBall : public Component {
 public:
@@ -195,8 +196,8 @@ private:
     void stopSteering();
     void touchBall(const Contact& contact);
     void reportFirstTouch(int ball);
-    void leaveBallWithSpin();
-    void leaveBall(const Contact& contact, float stunDrag);
+    void leaveBall(const Contact& contact, const BallLeaving& leaving);
+    void stun(float drag);
     void touchCushion(const Contact& contact);
     void reboundTowardTarget();
     void getPocketDirection();

@@ -8,6 +8,8 @@
 #include "shared/sound.hpp"
 #include "table/aiming_guide.hpp"
 #include "table/cue_aiming.hpp"
+#include "table/cue_ball_contact_rules.hpp"
+#include "table/cue_ball_sound_rules.hpp"
 #include "table/guide_geometry.hpp"
 #include "table/rules_messages.hpp"
 #include "table/tags.hpp"
@@ -18,17 +20,7 @@ namespace {
 /// The height that the homing steering aims at, in units: a little over a resting ball's centre.
 constexpr float kHomingHeight = 2.013F;
 
-// Its speed after the first ball, as a factor of what the impact left.
-constexpr float kSideSpinFactor = 1.6F;
-constexpr float kBottomSpinFactor = 1 / 1.6F;
-constexpr float kSoftFollowFactor = 0.8F;
-constexpr float kHardFollowFactor = 1.4F;
-constexpr float kHardFollowPower = 0.55F;  ///< Of the power control, 0 to 1.
-constexpr float kLaterContactFactor = 0.25F;
-
-/// The drag, a second's share of the speed, that a stun leaves on the cue ball for a while.
-constexpr float kHumanStunDrag = 5;
-constexpr float kComputerStunDrag = 0;
+/// How long a stun's drag stays on the cue ball.
 constexpr float kStunDragSeconds = 0.5F;
 /// A stun holds the shot open for this long, so that the object ball can run.
 constexpr float kStunSeconds = 3.5F;
@@ -70,13 +62,20 @@ void CueBall::onStep() {
 }
 
 void CueBall::steer() {
-    if (IsEnable || isInOff_ || isMPTimeOut || isSwerveShotUse || !isHumanSide()) return;
-    if (isTakeSoftShot) redirect(*body_, toward(*body_, movePos));
-    if (isSoftshotTaken) {
+    const RollingSteering steering = rollingSteering({.acceptsStrike = IsEnable,
+                                                      .inOff = isInOff_,
+                                                      .clockForced = isMPTimeOut,
+                                                      .swerving = isSwerveShotUse,
+                                                      .humanSide = isHumanSide(),
+                                                      .staysOnLine = isTakeSoftShot,
+                                                      .homes = isSoftshotTaken,
+                                                      .acuteCut = isAcuteAngle});
+    if (steering.onLine) redirect(*body_, toward(*body_, movePos));
+    if (steering.homes) {
         const float distance = glm::distance(object().position(), softTarget);
         body_->setVelocity(toward(*body_, atHeight(softTarget, kHomingHeight)) * distance);
     }
-    if (isAcuteAngle) redirect(*body_, toward(*body_, movePos));
+    if (steering.intoCut) redirect(*body_, toward(*body_, movePos));
 }
 
 void CueBall::stopSteering() {
@@ -95,17 +94,18 @@ void CueBall::onContact(const Contact& contact) {
 }
 
 void CueBall::touchBall(const Contact& contact) {
-    playEffect(cuestr >= kHardShotForce ? HardImpact : SoftImpact, impactVolume(*body_));
+    playEffect(soundsHard(cuestr) ? HardImpact : SoftImpact, impactVolume(*body_));
     if (!gameDef->IsFirstTouched) reportFirstTouch(ballNumber(contact.other.object().name));
 
-    if (!isHumanSide()) {
-        leaveBall(contact, kComputerStunDrag);
-        getPocketDirection();
-    } else if (lastUsedSpin == GuideSpin::None) {
-        leaveBall(contact, kHumanStunDrag);
-    } else {
-        leaveBallWithSpin();
-    }
+    const BallLeaving leaving = ballLeaving({.humanSide = isHumanSide(),
+                                             .spinLeft = lastUsedSpin,
+                                             .spin = currentSpin,
+                                             .earlierContacts = ballHit,
+                                             .fullBall = isFullBall(RayCastReflection::checkAngle),
+                                             .power = lastShootForce});
+    leaveBall(contact, leaving);
+    if (leaving.usesUpSpin) lastUsedSpin = GuideSpin::None;
+    if (leaving.avoidsPockets) getPocketDirection();
     currentSpin = SPIN::nospin;
     isPackBreak = true;
     isAcuteAngle = false;
@@ -114,48 +114,44 @@ void CueBall::touchBall(const Contact& contact) {
 
 void CueBall::reportFirstTouch(int ball) {
     gameDef->IsFirstTouched = true;
-    isValidBall = foulMan->ValidBall() == E_COLOR_BALL ? ball : -1;
+    isValidBall = firstTouchedColour(foulMan->ValidBall(), ball);
     gameDef.send(rules_messages::OnFirstTouch, ball);
 }
 
-void CueBall::leaveBallWithSpin() {
-    if (lastUsedSpin == GuideSpin::Bottom) {
-        redirect(*body_, towardCueGhost(), kBottomSpinFactor);
-        startRoutine(clampDownSpin());
-    } else if (lastUsedSpin == GuideSpin::Top) {
-        const float follow =
-            lastShootForce < kHardFollowPower ? kSoftFollowFactor : kHardFollowFactor;
-        redirect(*body_, towardCueGhost(), follow);
-        body_->addTorque(-kForward * (body_->speed() * follow));
-    } else {
-        redirect(*body_, towardCueGhost(), kSideSpinFactor);
+void CueBall::leaveBall(const Contact& contact, const BallLeaving& leaving) {
+    switch (leaving.way) {
+        case BallLeave::TowardGhost: redirect(*body_, towardCueGhost(), leaving.speedFactor); break;
+        case BallLeave::AwayFromContact:
+            redirect(*body_, -toward(*body_, contact.point), leaving.speedFactor);
+            break;
+        case BallLeave::Stun: stun(leaving.stunDrag); break;
+        case BallLeave::Draw:
+            redirect(*body_, towardCueGhost(), leaving.speedFactor);
+            startRoutine(clampDownSpin());
+            break;
+        case BallLeave::Follow:
+            redirect(*body_, towardCueGhost(), leaving.speedFactor);
+            body_->addTorque(-kForward * (body_->speed() * leaving.speedFactor));
+            break;
     }
-    lastUsedSpin = GuideSpin::None;
 }
 
-void CueBall::leaveBall(const Contact& contact, float stunDrag) {
-    if (ballHit > 0) {
-        redirect(*body_, -toward(*body_, contact.point), kLaterContactFactor);
-    } else if (currentSpin == SPIN::nospin && isFullBall(RayCastReflection::checkAngle)) {
-        body_->drag = stunDrag;
-        body_->angularDrag = stunDrag;
-        body_->setVelocity(kZero);
-        startRoutine(WaitForClamp(kStunDragSeconds));
-        startRoutine(EnableBool());
-    } else {
-        redirect(*body_, towardCueGhost());
-    }
+void CueBall::stun(float drag) {
+    body_->drag = drag;
+    body_->angularDrag = drag;
+    body_->setVelocity(kZero);
+    startRoutine(WaitForClamp(kStunDragSeconds));
+    startRoutine(EnableBool());
 }
 
 void CueBall::touchCushion(const Contact& contact) {
-    if (CueControl->IsMyTurn && ballHit == 0) {
-        redirect(*body_, towardCueGhost());
-    } else if (!CueControl->IsMyTurn && AiShootObject->targetReboundBall && !resetAICushionHit) {
-        reboundTowardTarget();
-    } else {
-        pushOffCushion(*body_, contact.point);
+    switch (cushionLeave(CueControl->IsMyTurn, ballHit,
+                         static_cast<bool>(AiShootObject->targetReboundBall), resetAICushionHit)) {
+        case CushionLeave::TowardGhost: redirect(*body_, towardCueGhost()); break;
+        case CushionLeave::Rebound: reboundTowardTarget(); break;
+        case CushionLeave::PushOff: pushOffCushion(*body_, contact.point); break;
     }
-    playEffect(cuestr >= kHardShotForce ? CushionHard : CushionSoft, cushionVolume(*body_));
+    playEffect(soundsHard(cuestr) ? CushionHard : CushionSoft, cushionVolume(*body_));
     ++ballHit;
 }
 
@@ -163,7 +159,7 @@ void CueBall::reboundTowardTarget() {
     Vec3 direction = toward(*body_, AiShootObject->targetReboundBall->position());
     const auto hit =
         sphereCast({object().position(), direction}, kReboundCastRadius, kCastReach, AILAYER);
-    if (hit && AiShootObject->isREDMODE && isColour(ballNumber(hit->object().name))) {
+    if (hit && reboundDodges(AiShootObject->isREDMODE, ballNumber(hit->object().name))) {
         direction += kDodgeColour;
     }
     redirect(*body_, direction);

@@ -14,18 +14,18 @@
 #include "table/aiming_guide.hpp"
 #include "table/camera_controller.hpp"
 #include "table/camera_rigs.hpp"
+#include "table/cue_ball_in_hand_rules.hpp"
 #include "table/cue_ball_rules.hpp"
 #include "table/event_bus.hpp"
 #include "table/swerve.hpp"
 #include "table/tags.hpp"
 
+#include <optional>
 #include <utility>
 
 namespace snooker {
 namespace {
 
-constexpr float kInOffSeconds = 1;
-constexpr float kChallengeInOffSeconds = 1.5F;
 constexpr float kReplaceSeconds = 0.1F;
 /// From the start of ball in hand until the D takes a press.
 constexpr float kDeeDelay = 0.5F;
@@ -44,7 +44,7 @@ void CueBall::onTriggerEnter(Collider& other) {
 
 Routine CueBall::CueBallPocketWait() {
     const bool isChallenge = isChallengeMatch();
-    co_await seconds(isChallenge ? kChallengeInOffSeconds : kInOffSeconds);
+    co_await seconds(inOffSeconds(isChallenge));
     if (isChallenge) {
         BottomPanel->setActive(false);
     } else {
@@ -144,28 +144,33 @@ Routine CueBall::ResetCueBallLoop() {
 }
 
 void CueBall::followPointer(bool& dragging) {
+    const std::optional<Vec3> point = pointerOnDee(dLayer);
+    const HandDrag drag = handDrag(dragging, isCueMovement,
+                                   {.held = input().pointer().held,
+                                    .overWidget = ui().isPointerOverWidget(),
+                                    .ended = input().pointer().ended,
+                                    .onDee = pointerOnDee(kDefaultCastLayers).has_value(),
+                                    .onDeeLayer = point.has_value()});
+    dragging = drag.dragging;
     Vec3 wanted = object().position();
-    if (!dragging) {
-        dragging = input().pointer().held && !ui().isPointerOverWidget() &&
-                   pointerOnDee(kDefaultCastLayers).has_value();
-    } else if (const auto point = pointerOnDee(dLayer); point && isCueMovement) {
+    if (drag.follows) {
         wanted = atHeight(*point, TempWiteBall->position().y);
         TurnRenderingOn();
         endPlacingTutorial();
     }
-    if (input().pointer().ended) dragging = false;
     // Also without a drag: a ball may have rolled up to it.
     putDownNear(wanted);
 }
 
 void CueBall::endPlacingTutorial() {
-    if (!isOn(keys::IsTrialMatch) || isOn(keys::IsPlaceTutFirst)) return;
+    if (!endsPlacingTutorial(isOn(keys::IsTrialMatch), isOn(keys::IsPlaceTutFirst))) return;
     store().set(keys::IsPlaceTutFirst, 1);
     after(1, [this] { ballRepositionButton->setActive(true); });
 }
 
 void CueBall::D_Placing() {
-    if (input().pointer().held) isCueMovement = pointerOnDee(dLayer).has_value();
+    isCueMovement =
+        mayMoveInHand(input().pointer().held, pointerOnDee(dLayer).has_value(), isCueMovement);
 }
 
 std::optional<Vec3> CueBall::pointerOnDee(LayerMask mask) const {
@@ -182,10 +187,9 @@ void CueBall::putDownNear(Vec3 wanted) {
 void CueBall::CueBallPlaced() {
     putDownNear(object().position());
     setInHand(false);
-    if (gameDef->IsGameStarted()) {
-        raise(events::OnCueBallPocket);
-    } else {
-        gameDef->SignalStartGame();
+    switch (placing(gameDef->IsGameStarted())) {
+        case Placing::NextShot: raise(events::OnCueBallPocket); break;
+        case Placing::Frame: gameDef->SignalStartGame(); break;
     }
     after(0.1F, [this] {
         // Hidden, the guide would not take the curve away again.

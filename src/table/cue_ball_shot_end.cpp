@@ -15,6 +15,7 @@
 #include "table/camera_controller.hpp"
 #include "table/camera_rigs.hpp"
 #include "table/cue_aiming.hpp"
+#include "table/cue_ball_shot_end_rules.hpp"
 #include "table/event_bus.hpp"
 #include "table/guide_lines.hpp"
 #include "table/rules_messages.hpp"
@@ -30,8 +31,6 @@
 namespace snooker {
 namespace {
 
-/// Below this, in units a second and radians a second, the cue ball rests.
-constexpr float kRestSpeed = 1;
 constexpr float kRestSeconds = 1;
 /// What waitForOtherBall gives the object balls, in seconds.
 constexpr float kOtherBallSeconds = 2;
@@ -45,19 +44,23 @@ constexpr float kSwervePerPower = 2;
 }  // namespace
 
 bool CueBall::isAtRest() const {
-    return !IsEnable && !isRestarting && !isWhitePotted && IsSwerveDone &&
-           body_->speed() < kRestSpeed && body_->angularSpeed() < kRestSpeed;
+    return snooker::isAtRest({.acceptsStrike = IsEnable,
+                              .inHand = isRestarting,
+                              .pottedAndAway = isWhitePotted,
+                              .swerveDone = IsSwerveDone,
+                              .speed = body_->speed(),
+                              .angularSpeed = body_->angularSpeed()});
 }
 
-/// Only an unbroken rest counts, so the still ball of the strike's own step ends no shot.
+/// The ball is still in the strike's own step too; the rest that this begins is broken at once.
 void CueBall::watchForRest() {
-    const bool isWatching = restWatch_ != RoutineId::None;
-    if (isAtRest() == isWatching) return;
-    if (isWatching) {
-        stopRoutine(std::exchange(restWatch_, RoutineId::None));
-        isCueBallHitShoot = false;
-    } else {
-        restWatch_ = startRoutine(PostCueBallStop());
+    switch (restWatch(isAtRest(), restWatch_ != RoutineId::None)) {
+        case RestWatch::Keeps: break;
+        case RestWatch::Starts: restWatch_ = startRoutine(PostCueBallStop()); break;
+        case RestWatch::Stops:
+            stopRoutine(std::exchange(restWatch_, RoutineId::None));
+            isCueBallHitShoot = false;
+            break;
     }
 }
 
@@ -88,17 +91,22 @@ void CueBall::onLateFrame() {
 }
 
 void CueBall::cueBallClampDown() {
-    if (!isCueBallHitShoot || !isShootDone || !isAtRest() || isNoTargetObj->isTowards) return;
+    const ShotEnd end = shotEnd({.restConfirmed = isCueBallHitShoot,
+                                 .struckThisRun = isShootDone,
+                                 .atRest = isAtRest(),
+                                 .stunPending = isNoTargetObj->isTowards,
+                                 .touchedABall = gameDef->IsFirstTouched});
+    if (end == ShotEnd::Open) return;
     isCueBallHitShoot = false;
     isPackBreak = true;
     isNoTargetObj->setDefaultPosition();
     rayCastLoop->setDontUseCurv(true);
-    if (!gameDef->IsFirstTouched) gameDef.send(rules_messages::NonTouchFoul);
+    if (end == ShotEnd::OverWithoutATouch) gameDef.send(rules_messages::NonTouchFoul);
     _CamPosition::CanFollow = false;
     Aim();
 
     GhostCircle->setEnabled(true);
-    if (CueControl->IsMyTurn && !isChallengeMatch()) {
+    if (showsShotPanels(CueControl->IsMyTurn, isChallengeMatch())) {
         for (const Ref<Object>& panel : {LeftPan, RightPan, ShootPan}) panel->setActive(true);
     }
 }
@@ -144,9 +152,7 @@ void CueBall::handTableToSecondSide() {
 }
 
 void CueBall::CheckValidBallPlayer2() {
-    const BALL_TYPE ballOn = foulMan->ValidBall();
-    if (ballOn == E_RED_BALL) foulMan->ShowHintBall(0);
-    if (const int colour = colourOfType(ballOn)) foulMan->ShowHintBall(colour - kLastRed);
+    if (const auto icon = secondPlayersHintIcon(foulMan->ValidBall())) foulMan->ShowHintBall(*icon);
 }
 
 void CueBall::RotateAllBalls() {

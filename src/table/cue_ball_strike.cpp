@@ -13,7 +13,9 @@
 #include "table/ball.hpp"
 #include "table/camera_controller.hpp"
 #include "table/cue_aiming.hpp"
+#include "table/cue_ball_break_rules.hpp"
 #include "table/cue_ball_rules.hpp"
+#include "table/cue_ball_sound_rules.hpp"
 #include "table/event_bus.hpp"
 #include "table/guide_lines.hpp"
 #include "table/shot_power.hpp"
@@ -43,16 +45,10 @@ std::optional<SPIN> spinOfZone(std::string_view tag) {
     return std::nullopt;
 }
 
-template <class T>
-T byForce(float force, T soft, T medium, T hard) {
-    if (force == kHardShotForce) return medium;
-    return force < kHardShotForce ? soft : hard;
-}
-
 }  // namespace
 
 bool CueBall::SetShoot(float str) {
-    if (!isPackBreak && !isRedBallPacked) {
+    if (tellsPackOfFirstShot(isPackBreak, isRedBallPacked)) {
         for (const Ref<Ball>& ball : _balls) ball->takenFirstShot(str);
         isRedBallPacked = true;
     }
@@ -101,7 +97,9 @@ void CueBall::shootCueBall() {
     }
     for (const Ref<Object>& marker : SWERVEOBJECTS) marker->setActive(false);
 
-    if (!isOn(keys::IsTimeOut)) playEffect(cuesoundHard, byForce(cuestr, 0.5F, 0.8F, 1.0F));
+    if (const auto volume = strikeVolume(cuestr, isOn(keys::IsTimeOut))) {
+        playEffect(cuesoundHard, *volume);
+    }
     isNoTargetObj->spinIndex = GuideSpin::None;
     if (!isChallengeMatch()) {
         CameraController::Instance->SetCameraExplicitly(true, CameraController::kAimedPocket);
@@ -155,8 +153,13 @@ void CueBall::chooseSteering() {
 }
 
 void CueBall::playCueStickHit() {
-    if (isOn(keys::IsTimeOut)) return;
-    playEffect(byForce(cuestr, cuesoundSoft, cuesoundMed, cuesoundHard));
+    const std::optional<CueSound> sound = stickSound(cuestr, isOn(keys::IsTimeOut));
+    if (!sound) return;
+    switch (*sound) {
+        case CueSound::Soft: playEffect(cuesoundSoft); break;
+        case CueSound::Medium: playEffect(cuesoundMed); break;
+        case CueSound::Hard: playEffect(cuesoundHard); break;
+    }
 }
 
 void CueBall::disableSpinIcon() {
