@@ -126,7 +126,6 @@ struct UiPainter::Parts {
     DrawList next;
     DrawList painted;
     bool isPrepared = false;
-    bool isAtlasCleared = false;  ///< Since the last draw: a glyph's place may hold another now.
     ShownCopy shown;
     Rect lastPainted;
 
@@ -161,7 +160,6 @@ struct UiPainter::Parts {
         paintWidgets(list, fonts);
         if (fonts.isAtlasFull()) {
             fonts.clearAtlas();
-            isAtlasCleared = true;
             list = {};
             paintWidgets(list, fonts);
         }
@@ -176,13 +174,15 @@ struct UiPainter::Parts {
         return gpu().prepare(textures);
     }
 
-    void uploadGlyphs() {
+    /// True if any were new.
+    bool uploadGlyphs() {
         const Fonts::Rows rows = fonts.takeChangedRows();
-        if (rows.end <= rows.first) return;
+        if (rows.end <= rows.first) return false;
         bindAtlas();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, Fonts::kAtlasSize, rows.end - rows.first,
                         GL_RED, GL_UNSIGNED_BYTE,
                         &fonts.atlas()[static_cast<std::size_t>(rows.first) * Fonts::kAtlasSize]);
+        return true;
     }
 
     void uploadVertices(const DrawList& list) const {
@@ -205,7 +205,6 @@ struct UiPainter::Parts {
     /// Paints what was prepared within `area` of the bound framebuffer.
     void paint(Rect area) {
         isPrepared = false;
-        isAtlasCleared = false;
         painted = std::move(next);
         lastPainted = area;
         if (painted.batches().empty() || isEmpty(area)) return;
@@ -258,7 +257,10 @@ void UiPainter::drawOverKeptView(const std::function<void(Rect area)>& restoreVi
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     const auto window = static_cast<GLuint>(bound);
-    const bool isKept = parts_->shown.holdsShown() && !parts_->isAtlasCleared;
+    // A glyph's edge reads a little of its neighbours in the atlas, so that new ones, or a place
+    // that now holds another, may change how those already shown are drawn.
+    const bool hasNewGlyphs = parts_->uploadGlyphs();
+    const bool isKept = parts_->shown.holdsShown() && !hasNewGlyphs;
     const Rect area = isKept
                           ? intersection(changedArea(parts_->painted, parts_->next), wholeScreen())
                           : wholeScreen();

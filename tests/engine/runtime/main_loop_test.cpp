@@ -145,16 +145,20 @@ TEST(MainLoop, AWidgetThatMovesOverAKeptViewIsAllThatIsDrawnAgain) {
     ASSERT_GE(shown.drawnAreas.size(), 100U) << "the pulse goes on";
     const PixelSize pixels = screen().pixels();
     EXPECT_EQ(shown.drawnAreas.front(), (Rect{0, 0, 1.0F * pixels.width, 1.0F * pixels.height}));
-    // The first picture over the kept view is drawn whole once more, into a buffer of its own.
-    for (std::size_t picture = 2; picture < shown.drawnAreas.size(); ++picture) {
+    // In the first second each size that the pulse shows has its glyphs made, and a new glyph has
+    // the picture drawn whole.
+    constexpr std::size_t kPicturesInASecond = 30;
+    for (std::size_t picture = kPicturesInASecond; picture < shown.drawnAreas.size(); ++picture) {
         const Rect area = shown.drawnAreas[picture];
         ASSERT_EQ(intersection(area, moving), area) << "picture " << picture;
     }
 }
 
-// The button pulses, and a popup comes and goes over the room that the display keeps.
+// The main menu comes in over the landing, its buttons pulse, and a popup comes and goes, all over
+// the room that the display keeps.
 TEST(MainLoop, WhatIsDrawnRoundTheWidgetsThatChangedShowsThePictureAsDrawnWhole) {
-    RestingMainMenu game;
+    MenuGame game(scenes::MenuRoom);
+    game.wait(3);
     Display display(Window::Options{.size = screen().pixels(), .offscreen = true});
     const auto drawFrames = [&](int count) {
         for (int i = 0; i < count; ++i) {
@@ -175,8 +179,11 @@ TEST(MainLoop, WhatIsDrawnRoundTheWidgetsThatChangedShowsThePictureAsDrawnWhole)
         EXPECT_EQ(differing, 0U) << "pixels off " << when;
     };
     display.drawIfChanged();
+    game.tap(screen().size() / 2.0F);
+    drawFrames(60);
+    expectAsDrawnWhole("as the main menu comes in");
     drawFrames(30);
-    expectAsDrawnWhole("while the button pulses");
+    expectAsDrawnWhole("while the buttons pulse");
     game.press("OnSeasonClick");
     drawFrames(4);
     expectAsDrawnWhole("as the popup comes");
