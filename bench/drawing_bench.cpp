@@ -32,11 +32,15 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
 }
 
+/// Whether each picture is drawn whole, or as the main loop draws it: only where it has changed.
+enum class Drawing { Whole, WhatChanged };
+
 /// `move` runs before each picture. Reading one back waits for a batch of draws. The counter
 /// x_reference is the picture's cost in reference passes, once one has been drawn. Returns what a
 /// picture took.
 Milliseconds drawPictures(
-    benchmark::State& state, const std::function<void()>& move = [] {}) {
+    benchmark::State& state, const std::function<void()>& move = [] {},
+    Drawing drawing = Drawing::Whole) {
     constexpr int kDraws = 20;
     Display display({.size = screen().pixels(), .offscreen = true});
     display.draw();
@@ -46,7 +50,7 @@ Milliseconds drawPictures(
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kDraws; ++i) {
             move();
-            display.draw();
+            drawing == Drawing::Whole ? display.draw() : void(display.drawIfChanged());
         }
         benchmark::DoNotOptimize(display.picture());
         taken += std::chrono::steady_clock::now() - start;
@@ -92,11 +96,16 @@ void drawMenuRoom(benchmark::State& state) {
     drawPictures(state, nudgeCameras);
 }
 
-/// The main menu at rest, whose room is kept: what its pulsing button costs, a picture at a time.
+/// The main menu at rest, whose room is kept: what its pulsing buttons cost, a picture at a time,
+/// with the two frames that the main loop runs between them.
 void drawRestingMenu(benchmark::State& state) {
+    constexpr int kFramesPerPicture = 2;
     MenuGame game;
     game.wait(3);
-    drawPictures(state);
+    game.passLanding();
+    game.wait(1);
+    drawPictures(
+        state, [&game] { game.frames(kFramesPerPicture); }, Drawing::WhatChanged);
 }
 
 /// The measure of the others: one lit pass over the whole screen, a quad with one texture fetch and

@@ -29,6 +29,15 @@ GLuint attachBuffer(GLenum attachment, GLenum format, GLsizei samples, PixelSize
 
 }  // namespace
 
+void copyColor(unsigned from, unsigned to, Rect area) {
+    const glm::ivec2 low(area.min());
+    const glm::ivec2 high(area.max());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 FrameTarget::FrameTarget(PixelSize size) : size_(size) {
     resolved_ = bindNewFramebuffer();
     sampled_ = bindNewFramebuffer();
@@ -84,6 +93,18 @@ void FrameTarget::present(unsigned framebuffer, bool isNew, bool showsAlpha) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (showsAlpha) makeOpaque();
+}
+
+void FrameTarget::restore(unsigned framebuffer, Rect area, bool showsAlpha) {
+    if (!isResolved_) resolveToOwnBuffer();
+    copyColor(resolved_, framebuffer, area);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (!showsAlpha) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y),
+              static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height));
+    makeOpaque();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void FrameTarget::resolveToOwnBuffer() {

@@ -1,9 +1,14 @@
 // The multisampled buffers that the cameras draw into.
 #pragma once
 
+#include "engine/core/math.hpp"
 #include "engine/core/screen.hpp"
 
 namespace engine {
+
+/// Copies the colour of that area, in real pixels from the bottom left, from one single-sampled
+/// framebuffer to the same place in another.
+void copyColor(unsigned from, unsigned to, Rect area);
 
 class FrameTarget {
 public:
@@ -21,6 +26,9 @@ public:
     /// it is the one last presented, and comes from a resolved copy, which is cheaper. A window
     /// that `showsAlpha` would let the desktop show through where a surface wrote less than 1.
     void present(unsigned framebuffer, bool isNew, bool showsAlpha);
+    /// Copies the picture last presented into `area` of that framebuffer alone, in real pixels from
+    /// the bottom left, and leaves it bound.
+    void restore(unsigned framebuffer, Rect area, bool showsAlpha);
 
 private:
     /// Samples resolve only into a buffer of their own format. A window of that format takes them

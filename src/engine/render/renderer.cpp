@@ -56,6 +56,7 @@ void Renderer::draw() {
     gpu_.sweep();
     resetState(size);
     drewAnew_ = true;
+    drewCameras_ = !passes_.empty();
     if (passes_.empty()) {
         std::swap(drawn_, next_);
         return clearToBlack();
@@ -73,6 +74,23 @@ void Renderer::draw() {
     }
     passes_.clear();
     target_->present(static_cast<GLuint>(destination), drewAnew_, windowShowsAlpha_);
+}
+
+void Renderer::restore(Rect area) {
+    isPrepared_ = false;
+    passes_.clear();
+    drewAnew_ = false;
+    if (!drewCameras_) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y),
+                  static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height));
+        clearToBlack();
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    GLint destination = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
+    target_->restore(static_cast<GLuint>(destination), area, windowShowsAlpha_);
 }
 
 void Renderer::drawPasses(std::vector<CameraPass>& passes, bool isCovered) {

@@ -22,6 +22,10 @@ public:
     /// picture whose cameras, lights and visuals are as they were when it was last drawn is not
     /// drawn again: its kept samples are shown.
     void draw();
+    /// Shows the picture last drawn again in `area` of the bound framebuffer alone, in real pixels
+    /// from the bottom left, for what lies over it to be drawn anew there. Only while prepare()
+    /// finds the cameras' picture unchanged.
+    void restore(Rect area);
     /// Gathers what the cameras will draw, for the next draw. True if that differs from the
     /// picture last drawn.
     bool prepare();
@@ -39,6 +43,8 @@ private:
     Fingerprint next_;
     Fingerprint drawn_;  ///< Of the picture that the target holds.
     bool isPrepared_ = false;
+    /// Whether the target holds the picture last drawn, rather than it being black.
+    bool drewCameras_ = false;
     bool drewAnew_ = true;
     bool windowShowsAlpha_;
 };

@@ -21,18 +21,26 @@ public:
         isShown_ = true;
     }
     /// Draws the game if its picture would differ from the one last drawn, or the window has lost
-    /// that. False if it drew nothing.
+    /// that. Where only widgets have changed over the cameras' view, only round them is the picture
+    /// drawn again. False if it drew nothing.
     bool drawIfChanged() {
         const bool sceneChanged = renderer_.prepare();
         const bool widgetsChanged = painter_.prepare();
         if (!sceneChanged && !widgetsChanged && isShown_) return false;
-        draw();
+        if (sceneChanged || !isShown_) {
+            draw();
+        } else {
+            painter_.drawOverKeptView([this](Rect area) { renderer_.restore(area); });
+        }
         return true;
     }
     /// The window must be drawn again, as when it has been uncovered.
     void forget() { isShown_ = false; }
     /// Whether the last draw drew the cameras' picture anew, rather than the one it had kept.
     [[nodiscard]] bool drewScene() const { return renderer_.drewAnew(); }
+    /// What the last draw drew: the whole window, or round the widgets that changed over a kept
+    /// view.
+    [[nodiscard]] Rect lastDrawnArea() const { return painter_.lastPainted(); }
     /// What has been drawn since the window last presented it.
     [[nodiscard]] Bitmap picture() const { return renderer_.readPicture(); }
 

@@ -54,6 +54,11 @@ private:
     std::vector<Batch> batches_;
 };
 
+/// The upright box outside which the two lists leave every pixel alike: round the triangles that
+/// lie between the longest run that both begin with and the longest that both end with, each
+/// within its clip, in whole pixels. Empty if the lists are the same.
+Rect changedArea(const DrawList& before, const DrawList& after);
+
 /// Adds the two triangles of `rect`; `vertexAt` makes the vertex of a corner.
 template <class VertexAt>
 void addQuad(std::vector<UiVertex>& vertices, Rect rect, VertexAt vertexAt) {

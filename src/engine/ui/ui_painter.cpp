@@ -1,5 +1,6 @@
 #include "engine/ui/ui_painter.hpp"
 
+#include "engine/render/frame_target.hpp"
 #include "engine/render/gpu.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/fonts.hpp"
@@ -45,6 +46,11 @@ void describeVertex() {
     }
 }
 
+Rect wholeScreen() {
+    return {0, 0, static_cast<float>(screen().pixels().width),
+            static_cast<float>(screen().pixels().height)};
+}
+
 void clipTo(Rect clip) {
     const glm::ivec2 low = glm::round(clip.min());
     const glm::ivec2 size = glm::ivec2(glm::round(clip.max())) - low;
@@ -59,6 +65,57 @@ bool isSame(const DrawList& one, const DrawList& other) {
     });
 }
 
+/// A copy of the last picture shown, view and widgets, since a window need not keep what it
+/// presented. Painting is done in the window alone, whose format may round a blend otherwise.
+class ShownCopy {
+public:
+    ShownCopy() = default;
+    ~ShownCopy() { release(); }
+    ShownCopy(const ShownCopy&) = delete;
+    ShownCopy& operator=(const ShownCopy&) = delete;
+
+    /// Whether it holds the last picture shown, at the screen's size.
+    [[nodiscard]] bool holdsShown() const { return holdsShown_ && size_ == screen().pixels(); }
+    void forget() { holdsShown_ = false; }
+
+    /// Copies it into the window, and leaves that bound.
+    void show(GLuint window) const {
+        copyColor(framebuffer_, window, wholeScreen());
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+    }
+    /// Takes that area of the window, made anew if the screen's size has changed.
+    void take(GLuint window, Rect area) {
+        if (framebuffer_ == 0 || size_ != screen().pixels()) make();
+        copyColor(window, framebuffer_, area);
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        holdsShown_ = true;
+    }
+
+private:
+    void make() {
+        release();
+        size_ = screen().pixels();
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glGenRenderbuffers(1, &color_);
+        glBindRenderbuffer(GL_RENDERBUFFER, color_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size_.width, size_.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    }
+
+    void release() {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(1, &color_);
+        framebuffer_ = color_ = 0;
+        holdsShown_ = false;
+    }
+
+    GLuint framebuffer_ = 0;
+    GLuint color_ = 0;
+    PixelSize size_;
+    bool holdsShown_ = false;
+};
+
 }  // namespace
 
 struct UiPainter::Parts {
@@ -69,6 +126,8 @@ struct UiPainter::Parts {
     DrawList next;
     DrawList painted;
     bool isPrepared = false;
+    ShownCopy shown;
+    Rect lastPainted;
 
     Parts() {
         glGenVertexArrays(1, &vertexArray);
@@ -115,13 +174,15 @@ struct UiPainter::Parts {
         return gpu().prepare(textures);
     }
 
-    void uploadGlyphs() {
+    /// True if any were new.
+    bool uploadGlyphs() {
         const Fonts::Rows rows = fonts.takeChangedRows();
-        if (rows.end <= rows.first) return;
+        if (rows.end <= rows.first) return false;
         bindAtlas();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, Fonts::kAtlasSize, rows.end - rows.first,
                         GL_RED, GL_UNSIGNED_BYTE,
                         &fonts.atlas()[static_cast<std::size_t>(rows.first) * Fonts::kAtlasSize]);
+        return true;
     }
 
     void uploadVertices(const DrawList& list) const {
@@ -139,7 +200,36 @@ struct UiPainter::Parts {
         gpu().use(shaderOf(state.brush)).set("uPixels", Vec2(pixels.width, pixels.height));
         if (state.brush == Brush::Glyph) bindAtlas();
         if (state.texture) gpu().bind(state.texture);
-        clipTo(state.clip);
+    }
+
+    /// Paints what was prepared within `area` of the bound framebuffer.
+    void paint(Rect area) {
+        isPrepared = false;
+        painted = std::move(next);
+        lastPainted = area;
+        if (painted.batches().empty() || isEmpty(area)) return;
+        uploadGlyphs();
+        uploadVertices(painted);
+
+        glViewport(0, 0, screen().pixels().width, screen().pixels().height);
+        glEnable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(vertexArray);
+        GLint first = 0;
+        for (const auto& batch : painted.batches()) {
+            const auto count = static_cast<GLsizei>(batch.vertices.size());
+            const Rect clip = intersection(batch.state.clip, area);
+            if (!isEmpty(clip)) {
+                use(batch.state);
+                clipTo(clip);
+                glDrawArrays(GL_TRIANGLES, first, count);
+            }
+            first += count;
+        }
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+        glDisable(GL_SCISSOR_TEST);
     }
 };
 
@@ -158,28 +248,30 @@ bool UiPainter::prepare() {
 
 void UiPainter::draw() {
     if (!parts_->isPrepared) prepare();
-    parts_->isPrepared = false;
-    parts_->painted = std::move(parts_->next);
-    const DrawList& list = parts_->painted;
-    if (list.batches().empty()) return;
-    parts_->uploadGlyphs();
-    parts_->uploadVertices(list);
+    parts_->shown.forget();
+    parts_->paint(wholeScreen());
+}
 
-    glViewport(0, 0, screen().pixels().width, screen().pixels().height);
-    glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(parts_->vertexArray);
-    GLint first = 0;
-    for (const auto& batch : list.batches()) {
-        const auto count = static_cast<GLsizei>(batch.vertices.size());
-        parts_->use(batch.state);
-        glDrawArrays(GL_TRIANGLES, first, count);
-        first += count;
-    }
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
+void UiPainter::drawOverKeptView(const std::function<void(Rect area)>& restoreView) {
+    if (!parts_->isPrepared) prepare();
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const auto window = static_cast<GLuint>(bound);
+    // A glyph's edge reads a little of its neighbours in the atlas, so that new ones, or a place
+    // that now holds another, may change how those already shown are drawn.
+    const bool hasNewGlyphs = parts_->uploadGlyphs();
+    const bool isKept = parts_->shown.holdsShown() && !hasNewGlyphs;
+    const Rect area = isKept
+                          ? intersection(changedArea(parts_->painted, parts_->next), wholeScreen())
+                          : wholeScreen();
+    if (isKept) parts_->shown.show(window);
+    if (!isEmpty(area)) restoreView(area);
+    parts_->paint(area);
+    parts_->shown.take(window, area);
+}
+
+Rect UiPainter::lastPainted() const {
+    return parts_->lastPainted;
 }
 
 }  // namespace engine

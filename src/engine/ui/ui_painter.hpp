@@ -1,6 +1,9 @@
 // Draws the widgets and the immediate-mode GUI.
 #pragma once
 
+#include "engine/core/math.hpp"
+
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -16,6 +19,13 @@ public:
     /// Draws over what the bound framebuffer holds, which is `screen().pixels()` large: what was
     /// prepared, if nothing has been drawn since.
     void draw();
+    /// Shows in the bound framebuffer the picture last shown, with what was prepared, over a view
+    /// that has not changed: only round the widgets that changed is that view restored, by
+    /// `restoreView` into the area of the bound framebuffer that it is given, and painted again.
+    /// The rest is kept in a buffer of its own, since a window need not keep what it presented.
+    void drawOverKeptView(const std::function<void(Rect area)>& restoreView);
+    /// What the last draw painted, in real pixels from the bottom left.
+    [[nodiscard]] Rect lastPainted() const;
 
 private:
     struct Parts;

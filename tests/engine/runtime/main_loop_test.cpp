@@ -2,6 +2,7 @@
 
 #include "engine/core/game_clock.hpp"
 #include "engine/runtime/display.hpp"
+#include "engine/ui/rects.hpp"
 #include "support/menu_game.hpp"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,10 @@ public:
     double refreshRate() override { return refreshRate_; }
     bool drawIfChanged() override {
         ++asked;
-        return display ? display->drawIfChanged() : true;
+        if (!display) return true;
+        const bool drew = display->drawIfChanged();
+        if (drew) drawnAreas.push_back(display->lastDrawnArea());
+        return drew;
     }
     bool drewScene() override { return display ? display->drewScene() : true; }
     void present() override { ++presented; }
@@ -51,6 +55,7 @@ public:
     bool playerActs = false;  ///< In every poll, as a finger that moves all the time.
     int asked = 0;
     int presented = 0;
+    std::vector<Rect> drawnAreas;  ///< Of each picture that the real display drew.
 
 private:
     LoopClock& clock_;
@@ -108,6 +113,85 @@ TEST(MainLoop, WidgetsThatMoveByThemselvesAreDrawnOnEverySecondRefreshUntilThePl
             EXPECT_GE(shown.presented, refreshes / 2 * 9 / 10) << "the pulse goes on";
         }
     }
+}
+
+/// The main menu, past the landing panel, where only the bonus button and the mail icon move.
+struct RestingMainMenu : MenuGame {
+    RestingMainMenu() {
+        wait(3);
+        passLanding();
+        wait(1);
+    }
+};
+
+Rect rectOf(MenuGame& game, std::string_view handler) {
+    for (const ShownWidget& widget : game.widgets()) {
+        if (widget.name == handler) return widget.rect;
+    }
+    ADD_FAILURE() << "no " << handler;
+    return {};
+}
+
+TEST(MainLoop, AWidgetThatMovesOverAKeptViewIsAllThatIsDrawnAgain) {
+    constexpr float kReach = 8;  ///< Pixels beyond their size at rest.
+    RestingMainMenu game;
+    const Rect mail = rectOf(game, "OnEmailButtonClick");
+    const Rect moving = grown(rectBetween(mail.min(), rectOf(game, "OnBonusClick").max()), kReach);
+    FakeClock clock;
+    CountingScreen shown(clock, 5, 60);
+    shown.display.emplace(Window::Options{.size = screen().pixels(), .offscreen = true});
+    runLoop(game.engine(), shown, clock);
+
+    ASSERT_GE(shown.drawnAreas.size(), 100U) << "the pulse goes on";
+    const PixelSize pixels = screen().pixels();
+    EXPECT_EQ(shown.drawnAreas.front(), (Rect{0, 0, 1.0F * pixels.width, 1.0F * pixels.height}));
+    // In the first second each size that the pulse shows has its glyphs made, and a new glyph has
+    // the picture drawn whole.
+    constexpr std::size_t kPicturesInASecond = 30;
+    for (std::size_t picture = kPicturesInASecond; picture < shown.drawnAreas.size(); ++picture) {
+        const Rect area = shown.drawnAreas[picture];
+        ASSERT_EQ(intersection(area, moving), area) << "picture " << picture;
+    }
+}
+
+// The main menu comes in over the landing, its buttons pulse, and a popup comes and goes, all over
+// the room that the display keeps.
+TEST(MainLoop, WhatIsDrawnRoundTheWidgetsThatChangedShowsThePictureAsDrawnWhole) {
+    MenuGame game(scenes::MenuRoom);
+    game.wait(3);
+    Display display(Window::Options{.size = screen().pixels(), .offscreen = true});
+    const auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            game.frames(1);
+            display.drawIfChanged();
+        }
+    };
+    const auto expectAsDrawnWhole = [&](std::string_view when) {
+        EXPECT_FALSE(display.drewScene()) << when;
+        const Bitmap shown = display.picture();
+        display.forget();
+        display.drawIfChanged();
+        const Bitmap whole = display.picture();
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+            differing += shown.pixels()[i] == whole.pixels()[i] ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0U) << "pixels off " << when;
+    };
+    display.drawIfChanged();
+    game.tap(screen().size() / 2.0F);
+    drawFrames(60);
+    expectAsDrawnWhole("as the main menu comes in");
+    drawFrames(30);
+    expectAsDrawnWhole("while the buttons pulse");
+    game.press("OnSeasonClick");
+    drawFrames(4);
+    expectAsDrawnWhole("as the popup comes");
+    drawFrames(60);
+    expectAsDrawnWhole("with the popup open");
+    game.press("OnOkClick");
+    drawFrames(60);
+    expectAsDrawnWhole("once the popup has gone");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/runtime/display.hpp"
+#include "engine/ui/draw_list.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_box.hpp"
 
@@ -51,6 +52,63 @@ TEST_F(Painting, KeepsTheOrderCornersFillsClipsAndOpacityOfItsWidgets) {
     EXPECT_EQ(pixel(400, 50).r, 0);
     for (const int y : {-34, 34}) EXPECT_EQ(pixel(640, 360 + y).r, 255);
     for (const int y : {-39, 39}) EXPECT_EQ(pixel(640, 360 + y).r, 0);
+}
+
+/// Flat quads in one draw, but for those of a `Glyph` brush.
+DrawList quads(std::initializer_list<std::pair<Rect, Brush>> rects) {
+    DrawList list;
+    for (const auto& [rect, brush] : rects) {
+        const DrawList::State state{.brush = brush, .clip = {0, 0, 1280, 720}};
+        addQuad(list.batchFor(state, rect), rect, [](Vec2 at) { return UiVertex{.position = at}; });
+    }
+    return list;
+}
+
+TEST(ChangedArea, LiesRoundWhatWasAndWhatIsOfTheQuadsThatChangedAlone) {
+    constexpr Rect kStill{10, 10, 100, 100};
+    constexpr Rect kOther{500, 500, 50, 50};
+    constexpr Rect kMoved{501, 501, 50, 50};
+    constexpr Rect kWas{200.5F, 300, 40, 20};
+    constexpr Rect kIs{210, 310.25F, 40, 20};
+    constexpr Brush kFlat = Brush::Flat;
+    struct Case {
+        const char* what;
+        DrawList before;
+        DrawList after;
+        Rect area;
+    };
+    const Case cases[] = {
+        {"the same",
+         quads({{kStill, kFlat}, {kWas, kFlat}}),
+         quads({{kStill, kFlat}, {kWas, kFlat}}),
+         {}},
+        {"a quad that moves",
+         quads({{kStill, kFlat}, {kWas, kFlat}, {kOther, kFlat}}),
+         quads({{kStill, kFlat}, {kIs, kFlat}, {kOther, kFlat}}),
+         {200, 300, 50, 31}},
+        {"a quad that goes",
+         quads({{kStill, kFlat}, {kWas, kFlat}, {kOther, kFlat}}),
+         quads({{kStill, kFlat}, {kOther, kFlat}}),
+         {200, 300, 41, 20}},
+        {"a quad that comes",
+         quads({{kStill, kFlat}, {kOther, kFlat}}),
+         quads({{kStill, kFlat}, {kIs, kFlat}, {kOther, kFlat}}),
+         {210, 310, 40, 21}},
+        {"two that move, with one between them that stays",
+         quads({{kWas, kFlat}, {kStill, kFlat}, {kOther, kFlat}}),
+         quads({{kIs, kFlat}, {kStill, kFlat}, {kMoved, kFlat}}),
+         {200, 300, 351, 251}},
+        {"a quad drawn otherwise",
+         quads({{kStill, kFlat}, {kWas, kFlat}}),
+         quads({{kStill, kFlat}, {kWas, Brush::Glyph}}),
+         {200, 300, 41, 20}},
+    };
+    for (const Case& each : cases) {
+        const Rect area = changedArea(each.before, each.after);
+        EXPECT_EQ(glm::vec4(area.x, area.y, area.width, area.height),
+                  glm::vec4(each.area.x, each.area.y, each.area.width, each.area.height))
+            << each.what;
+    }
 }
 
 }  // namespace
