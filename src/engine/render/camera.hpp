@@ -30,6 +30,9 @@ public:
     int depth = 0;              ///< A higher one draws over a lower one.
     LayerMask layers = LayerMask::all();
     Color background = colors::Black;
+    /// Off for a view that what it draws always covers, as a room does round a camera inside it:
+    /// its samples are then not cleared to the background first, which saves a pass over them all.
+    bool clearsBackground = true;
     /// Whether blended materials get the depth of the opaque ones, as `uSceneDepth`.
     bool depthTexture = false;
 

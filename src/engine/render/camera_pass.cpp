@@ -112,6 +112,7 @@ void CameraPass::describe(Fingerprint& print) const {
     print.add(camera_.object().forward());
     print.add(camera_.viewport);
     print.add(camera_.background);
+    print.add(camera_.clearsBackground);
     print.add(camera_.depthTexture);
     print.add(lighting_.places);
     print.add(lighting_.colors);
@@ -184,7 +185,8 @@ void CameraPass::clear() const {
     switchTo(GL_SCISSOR_TEST, camera_.viewport != Rect{0, 0, 1, 1});
     glDepthMask(GL_TRUE);
     glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(camera_.clearsBackground ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                     : GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -93,6 +93,20 @@ TEST_F(RendererTest, CamerasDrawTheirLayersIntoTheirViewportsInOrderOfDepth) {
     EXPECT_EQ(seenAt(-4), kBlack) << "nothing is left of the frame before";
 }
 
+TEST_F(RendererTest, AViewThatIsAlwaysCoveredClearsOnlyItsDepth) {
+    MeshRenderer& square = addSquare({0, 2, 0}, colors::Red);
+    camera.background = colors::Blue;
+    EXPECT_EQ(seenAt(), kRed);
+    EXPECT_EQ(seenAt(24), kBlue);
+
+    camera.clearsBackground = false;
+    camera.background = colors::Magenta;
+    square.object().setPosition({0, 1, 0});
+    square.material.setColor(colors::Green);
+    EXPECT_EQ(seenAt(), kGreen) << "a farther surface shows where a nearer one was";
+    EXPECT_EQ(seenAt(24), kBlue) << "what nothing covers keeps the last picture";
+}
+
 TEST_F(RendererTest, ATextureIsMadeWhenFirstDrawnAndAgainForANewContext) {
     int made = 0;
     addSquare(kZero, colors::White).material.setMainTexture(Texture([&made] {

@@ -51,6 +51,8 @@ Camera& addCamera(Object& parent, std::string name, Depth depth) {
     camera.leastAspect = 16.0F / 9;
     camera.depth = depth;
     camera.layers = LayerMask::all().without({kOverheadLayer});
+    // The room stands round every view of the table.
+    camera.clearsBackground = false;
     camera.setEnabled(depth == kTopDepth);
     return camera;
 }
