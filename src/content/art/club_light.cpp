@@ -31,7 +31,8 @@ Shader clubShader(const std::string& file, const std::string& variant) {
     if (const auto known = Shader::find(name)) return *known;
     std::vector<std::string> defines = measures();
     if (!variant.empty()) defines.push_back(variant);
-    return Shader::define(name, file, std::move(defines));
+    // The ball's shader draws on a square of its own that faces the camera.
+    return Shader::define(name, file, std::move(defines), file != "ball.glsl");
 }
 
 Material polished(Color color, Texture texture, Finish finish) {

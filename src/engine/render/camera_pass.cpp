@@ -2,6 +2,7 @@
 
 #include "engine/core/game_clock.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/fingerprint.hpp"
 #include "engine/render/frame_target.hpp"
@@ -11,6 +12,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
 #include <tuple>
 
 namespace engine {
@@ -32,6 +34,29 @@ bool mayBeSeen(const Bounds& box, const Mat4& toClip) {
         allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
     }
     return !glm::any(allBelow) && !glm::any(allAbove);
+}
+
+/// A box on the screen is widened by this many pixels each way, for the samples and the filtering
+/// at its edges.
+constexpr float kAreaMargin = 2;
+
+/// Nearer the eye than this, in clip space, a corner's place on the screen cannot be told.
+constexpr float kNearestW = 1e-3F;
+
+/// The camera's viewport in real pixels of a target of that size: corner and size.
+Vec4 pixelViewport(const Camera& camera, Vec2 size) {
+    const Vec2 corner = glm::round(camera.viewport.min() * size);
+    return {corner, glm::round(camera.viewport.max() * size) - corner};
+}
+
+Rect overlapOf(Rect a, Rect b) {
+    const Vec2 low = glm::max(a.min(), b.min());
+    const Vec2 high = glm::max(glm::min(a.max(), b.max()), low);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool isEmptyRect(Rect rect) {
+    return !(rect.width > 0 && rect.height > 0);
 }
 
 void switchTo(GLenum capability, bool on) {
@@ -106,6 +131,33 @@ CameraPass::CameraPass(const Camera& camera)
       items_(gatherItems()) {}
 
 void CameraPass::describe(Fingerprint& print) const {
+    describeEye(print);
+    for (const Item& item : items_) {
+        const auto [mesh, version] = item.shape.mesh.identity();
+        print.add(mesh);
+        print.add(version);
+        print.add(item.shape.matrix);
+        describeMaterial(item.material, print);
+    }
+}
+
+std::vector<CameraPass::Drawn> CameraPass::drawnItems() const {
+    std::vector<Drawn> drawn;
+    drawn.reserve(items_.size());
+    for (const Item& item : items_) {
+        Fingerprint print;
+        const auto [mesh, version] = item.shape.mesh.identity();
+        print.add(mesh);
+        print.add(version);
+        print.add(item.shape.matrix);
+        print.add(item.distance);  // Its place in the order of drawing.
+        describeMaterial(item.material, print);
+        drawn.push_back({item.visual, item.slot, std::move(print), item.area});
+    }
+    return drawn;
+}
+
+void CameraPass::describeEye(Fingerprint& print) const {
     print.add(&camera_);
     print.add(viewProjection_);
     print.add(camera_.object().position());
@@ -117,13 +169,6 @@ void CameraPass::describe(Fingerprint& print) const {
     print.add(lighting_.places);
     print.add(lighting_.colors);
     print.add(lighting_.ambient);
-    for (const Item& item : items_) {
-        const auto [mesh, version] = item.shape.mesh.identity();
-        print.add(mesh);
-        print.add(version);
-        print.add(item.shape.matrix);
-        describeMaterial(item.material, print);
-    }
 }
 
 void CameraPass::gatherTextures(std::vector<Texture>& textures) const {
@@ -169,25 +214,59 @@ std::vector<CameraPass::Item> CameraPass::gatherItems() const {
         const Bounds box = gpu().boundsOf(shape.mesh);
         if (!shape.mesh || !mayBeSeen(box, viewProjection_ * shape.matrix)) continue;
         const float distance = (view_ * shape.matrix * Vec4(box.center(), 1)).z;
-        items.push_back({shape, visual->material, distance});
+        const Mat4 toClip = viewProjection_ * shape.matrix;
+        items.push_back(
+            {shape, visual->material, distance, visual, 0, areaOf(box, toClip, visual->material)});
+        int slot = 0;
         for (const Material& extra : visual->extraMaterials) {
-            if (extra) items.push_back({shape, extra, distance});
+            ++slot;
+            if (extra) {
+                items.push_back({shape, extra, distance, visual, slot, areaOf(box, toClip, extra)});
+            }
         }
     }
     std::ranges::stable_sort(items, {}, &Item::rank);
     return items;
 }
 
-void CameraPass::clear() const {
+std::optional<Rect> CameraPass::areaOf(const Bounds& box, const Mat4& toClip,
+                                       const Material& material) const {
+    // A shader that moves its vertices by itself, or by the clock, may draw outside the box.
+    if (!material.shader().source().staysOnItsMesh) return std::nullopt;
+    if (gpu().program(material.shader()).has("uTime")) return std::nullopt;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4));
+        const Vec4 clip = toClip * Vec4(corner, 1);
+        if (clip.w < kNearestW) return std::nullopt;
+        const Vec2 shown = Vec2(clip) / clip.w;
+        low = glm::min(low, shown);
+        high = glm::max(high, shown);
+    }
+    const PixelSize size = screen().pixels();
+    const Vec4 port = pixelViewport(camera_, Vec2(size.width, size.height));
+    const Vec2 toPixels = Vec2(port.z, port.w) / 2.0F;
+    const Vec2 from = glm::floor(Vec2(port) + (low + 1.0F) * toPixels - kAreaMargin);
+    const Vec2 to = glm::ceil(Vec2(port) + (high + 1.0F) * toPixels + kAreaMargin);
+    return overlapOf({from.x, from.y, to.x - from.x, to.y - from.y},
+                     {port.x, port.y, port.z, port.w});
+}
+
+void CameraPass::clear(std::optional<Rect> within) const {
     const glm::ivec4 area(viewport_);
     glViewport(area.x, area.y, area.z, area.w);
-    glScissor(area.x, area.y, area.z, area.w);
-    switchTo(GL_SCISSOR_TEST, camera_.viewport != Rect{0, 0, 1, 1});
+    const Rect port{viewport_.x, viewport_.y, viewport_.z, viewport_.w};
+    const Rect cut = within ? overlapOf(port, *within) : port;
+    glScissor(static_cast<GLint>(cut.x), static_cast<GLint>(cut.y), static_cast<GLsizei>(cut.width),
+              static_cast<GLsizei>(cut.height));
+    switchTo(GL_SCISSOR_TEST, within || camera_.viewport != Rect{0, 0, 1, 1});
     glDepthMask(GL_TRUE);
     glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1);
     glClear(camera_.clearsBackground ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
                                      : GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    // A part drawn again keeps its cut for all that is drawn in it.
+    if (!within) glDisable(GL_SCISSOR_TEST);
 }
 
 void CameraPass::draw(const Item& item) {
@@ -218,18 +297,27 @@ void CameraPass::describeView(const Program& program) const {
     program.set("uAmbient", lighting_.ambient);
 }
 
-void CameraPass::run(FrameTarget& target) {
-    const Vec2 size(target.size().width, target.size().height);
-    const Vec2 corner = glm::round(camera_.viewport.min() * size);
-    viewport_ = {corner, glm::round(camera_.viewport.max() * size) - corner};
+void CameraPass::run(FrameTarget& target, std::optional<Rect> within) {
+    viewport_ = pixelViewport(camera_, Vec2(target.size().width, target.size().height));
     if (viewport_.z < 1 || viewport_.w < 1) return;
+    if (within &&
+        isEmptyRect(overlapOf({viewport_.x, viewport_.y, viewport_.z, viewport_.w}, *within))) {
+        return;
+    }
     const auto blended = std::ranges::partition_point(items_, &Item::isOpaque);
-    clear();
+    clear(within);
     gpu().bind({}, kWhiteUnit);
     gpu().bind({}, kDepthUnit);
-    for (auto item = items_.begin(); item != blended; ++item) draw(*item);
+    const auto reaches = [&within](const Item& item) {
+        return !within || !item.area || !isEmptyRect(overlapOf(*item.area, *within));
+    };
+    for (auto item = items_.begin(); item != blended; ++item) {
+        if (reaches(*item)) draw(*item);
+    }
     if (camera_.depthTexture) target.captureDepth(kDepthUnit);
-    for (auto item = blended; item != items_.end(); ++item) draw(*item);
+    for (auto item = blended; item != items_.end(); ++item) {
+        if (reaches(*item)) draw(*item);
+    }
 }
 
 }  // namespace engine

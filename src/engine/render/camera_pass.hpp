@@ -1,12 +1,14 @@
 // The drawing of what one camera sees.
 #pragma once
 
+#include "engine/render/fingerprint.hpp"
 #include "engine/render/mesh_renderer.hpp"
+
+#include <optional>
 
 namespace engine {
 
 class Camera;
-class Fingerprint;
 class FrameTarget;
 class Program;
 
@@ -14,21 +16,39 @@ class Program;
 /// anything is drawn.
 class CameraPass {
 public:
+    /// One thing that the pass draws, as a later pass tells it apart from the others: which it is,
+    /// what it is drawn from, and the box of real pixels, from the bottom left, outside which it
+    /// draws nothing, where that can be told.
+    struct Drawn {
+        const Visual* visual;
+        int slot;  ///< 0 for its material, and from 1 for its extra ones.
+        Fingerprint print;
+        std::optional<Rect> area;
+    };
+
     explicit CameraPass(const Camera& camera);
 
     [[nodiscard]] const Camera& camera() const { return camera_; }
     /// Adds all that the pass would draw from: the view, and each item's mesh, place and material.
     void describe(Fingerprint& print) const;
+    /// Adds what the pass draws from but its items: the view and the lights.
+    void describeEye(Fingerprint& print) const;
+    /// Each item with what it is drawn from.
+    [[nodiscard]] std::vector<Drawn> drawnItems() const;
     /// Adds the textures that its items' shaders read.
     void gatherTextures(std::vector<Texture>& textures) const;
-    /// Clears the camera's viewport of the bound target, and draws the visuals in its view.
-    void run(FrameTarget& target);
+    /// Clears the camera's viewport of the bound target, and draws the visuals in its view; only
+    /// `within` that box of real pixels, if one is given, and then only the items that reach it.
+    void run(FrameTarget& target, std::optional<Rect> within = std::nullopt);
 
 private:
     struct Item {
         Visual::Placed shape;
         Material material;
         float distance;
+        const Visual* visual;
+        int slot;
+        std::optional<Rect> area;
 
         [[nodiscard]] bool isOpaque() const;
         /// Near things first where that hides the far ones, and last where they blend over them.
@@ -45,7 +65,9 @@ private:
     static Lighting gatherLights();
     [[nodiscard]] std::vector<Item> gatherItems() const;
     static void describeMaterial(const Material& material, Fingerprint& print);
-    void clear() const;
+    [[nodiscard]] std::optional<Rect> areaOf(const Bounds& box, const Mat4& toClip,
+                                             const Material& material) const;
+    void clear(std::optional<Rect> within) const;
     void draw(const Item& item);
     void describeView(const Program& program) const;
 

@@ -29,6 +29,8 @@ public:
     /// Copies the picture last presented into `area` of that framebuffer alone, in real pixels from
     /// the bottom left, and leaves it bound.
     void restore(unsigned framebuffer, Rect area, bool showsAlpha);
+    /// Resolves the samples of `area`, drawn again, into the copy that restore() shows.
+    void keep(Rect area);
 
 private:
     /// Samples resolve only into a buffer of their own format. A window of that format takes them

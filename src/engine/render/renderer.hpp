@@ -29,19 +29,34 @@ public:
     /// Gathers what the cameras will draw, for the next draw. True if that differs from the
     /// picture last drawn.
     bool prepare();
+    /// Where only a small part of the prepared picture differs from the one last drawn, and that
+    /// part can be told, draws it again there alone and keeps it, and returns that part in real
+    /// pixels from the bottom left; restore() then shows it. Nothing, where the whole must be
+    /// drawn.
+    std::optional<Rect> drawChangedPart();
     /// Whether the last draw drew the cameras' picture anew.
     [[nodiscard]] bool drewAnew() const { return drewAnew_; }
     /// What the bound framebuffer holds now.
     [[nodiscard]] Bitmap readPicture() const;
 
 private:
-    void drawPasses(std::vector<CameraPass>& passes, bool isCovered);
+    /// What a camera's picture was drawn from, told item by item.
+    struct PassPrint {
+        Fingerprint eye;
+        std::vector<CameraPass::Drawn> items;
+    };
+
+    void drawPasses(std::vector<CameraPass>& passes, bool isCovered,
+                    std::optional<Rect> within = std::nullopt);
+    [[nodiscard]] std::optional<Rect> changedPart() const;
 
     Gpu gpu_;
     std::unique_ptr<FrameTarget> target_;
     std::vector<CameraPass> passes_;
     Fingerprint next_;
     Fingerprint drawn_;  ///< Of the picture that the target holds.
+    std::vector<PassPrint> nextPasses_;
+    std::vector<PassPrint> drawnPasses_;
     bool isPrepared_ = false;
     /// Whether the target holds the picture last drawn, rather than it being black.
     bool drewCameras_ = false;

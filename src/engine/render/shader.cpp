@@ -15,8 +15,9 @@ std::map<std::string, Shader::Source, std::less<>>& library() {
 
 }  // namespace
 
-Shader Shader::define(std::string name, std::string file, std::vector<std::string> defines) {
-    Source source{name, std::move(file), std::move(defines)};
+Shader Shader::define(std::string name, std::string file, std::vector<std::string> defines,
+                      bool staysOnItsMesh) {
+    Source source{name, std::move(file), std::move(defines), staysOnItsMesh};
     return Shader(library().try_emplace(std::move(name), std::move(source)).first->second);
 }
 

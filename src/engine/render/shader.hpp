@@ -17,10 +17,15 @@ public:
         std::string name;
         std::string file;                  ///< Such as "lit.glsl".
         std::vector<std::string> defines;  ///< Each follows a `#define`.
+        /// Its vertices are the mesh's own, moved by the model matrix alone, so that the mesh's box
+        /// bounds all that it draws. One that makes its own shape, as a camera-facing square does,
+        /// is not.
+        bool staysOnItsMesh = true;
     };
 
     /// Makes a shader known under a name for the rest of the process. The first definition holds.
-    static Shader define(std::string name, std::string file, std::vector<std::string> defines = {});
+    static Shader define(std::string name, std::string file, std::vector<std::string> defines = {},
+                         bool staysOnItsMesh = true);
     static std::optional<Shader> find(std::string_view name);
 
     /// "Lit": colour and texture under the scene's lights, with a highlight by "_Gloss" (0..1).

@@ -27,6 +27,13 @@ public:
         const bool sceneChanged = renderer_.prepare();
         const bool widgetsChanged = painter_.prepare();
         if (!sceneChanged && !widgetsChanged && isShown_) return false;
+        // Where a few things moved in a still view, as the cue does while the player aims, only
+        // round them is it drawn again.
+        if (const auto part =
+                sceneChanged && isShown_ ? renderer_.drawChangedPart() : std::nullopt) {
+            painter_.drawOverKeptView([this](Rect area) { renderer_.restore(area); }, *part);
+            return true;
+        }
         if (sceneChanged || !isShown_) {
             draw();
         } else {

@@ -17,11 +17,19 @@ inline Rect intersection(Rect a, Rect b) {
     return rectBetween(glm::max(a.min(), b.min()), glm::min(a.max(), b.max()));
 }
 
-inline Rect grown(Rect rect, float by) {
-    return rectBetween(rect.min() - by, rect.max() + by);
-}
 inline bool isEmpty(Rect rect) {
     return !(rect.width > 0 && rect.height > 0);
+}
+
+/// The box round both; an empty one adds nothing.
+inline Rect united(Rect a, Rect b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    return rectBetween(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+inline Rect grown(Rect rect, float by) {
+    return rectBetween(rect.min() - by, rect.max() + by);
 }
 inline bool overlap(Rect a, Rect b) {
     return !isEmpty(intersection(a, b));

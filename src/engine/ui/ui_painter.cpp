@@ -252,7 +252,8 @@ void UiPainter::draw() {
     parts_->paint(wholeScreen());
 }
 
-void UiPainter::drawOverKeptView(const std::function<void(Rect area)>& restoreView) {
+void UiPainter::drawOverKeptView(const std::function<void(Rect area)>& restoreView,
+                                 Rect viewChanged) {
     if (!parts_->isPrepared) prepare();
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
@@ -261,9 +262,10 @@ void UiPainter::drawOverKeptView(const std::function<void(Rect area)>& restoreVi
     // that now holds another, may change how those already shown are drawn.
     const bool hasNewGlyphs = parts_->uploadGlyphs();
     const bool isKept = parts_->shown.holdsShown() && !hasNewGlyphs;
-    const Rect area = isKept
-                          ? intersection(changedArea(parts_->painted, parts_->next), wholeScreen())
-                          : wholeScreen();
+    const Rect area =
+        isKept ? intersection(united(changedArea(parts_->painted, parts_->next), viewChanged),
+                              wholeScreen())
+               : wholeScreen();
     if (isKept) parts_->shown.show(window);
     if (!isEmpty(area)) restoreView(area);
     parts_->paint(area);

@@ -20,10 +20,11 @@ public:
     /// prepared, if nothing has been drawn since.
     void draw();
     /// Shows in the bound framebuffer the picture last shown, with what was prepared, over a view
-    /// that has not changed: only round the widgets that changed is that view restored, by
-    /// `restoreView` into the area of the bound framebuffer that it is given, and painted again.
-    /// The rest is kept in a buffer of its own, since a window need not keep what it presented.
-    void drawOverKeptView(const std::function<void(Rect area)>& restoreView);
+    /// that has not changed but in `viewChanged`: only there and round the widgets that changed is
+    /// that view restored, by `restoreView` into the area of the bound framebuffer that it is
+    /// given, and painted again. The rest is kept in a buffer of its own, since a window need not
+    /// keep what it presented.
+    void drawOverKeptView(const std::function<void(Rect area)>& restoreView, Rect viewChanged = {});
     /// What the last draw painted, in real pixels from the bottom left.
     [[nodiscard]] Rect lastPainted() const;
 
