@@ -110,12 +110,7 @@ void FrameTarget::restore(unsigned framebuffer, Rect area, bool showsAlpha) {
 void FrameTarget::keep(Rect area) {
     // A copy that does not hold the last picture is made whole: the samples now hold the new one.
     if (!isResolved_) return resolveToOwnBuffer();
-    const glm::ivec2 low(area.min());
-    const glm::ivec2 high(area.max());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    copyColor(sampled_, resolved_, area);
 }
 
 void FrameTarget::resolveToOwnBuffer() {

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Copies the colour of that area, in real pixels from the bottom left, from one single-sampled
-/// framebuffer to the same place in another.
+/// Copies the colour of that area, in real pixels from the bottom left, from one framebuffer to the
+/// same place in another, which is single-sampled: from samples, it resolves them.
 void copyColor(unsigned from, unsigned to, Rect area);
 
 class FrameTarget {
