@@ -12,6 +12,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <limits>
 #include <tuple>
 
@@ -234,16 +235,33 @@ std::optional<Rect> CameraPass::areaOf(const Bounds& box, const Mat4& toClip,
     // A shader that moves its vertices by itself, or by the clock, may draw outside the box.
     if (!material.shader().source().staysOnItsMesh) return std::nullopt;
     if (gpu().program(material.shader()).has("uTime")) return std::nullopt;
+    // What lies in front of the near plane is bounded by the corners there and by the points where
+    // the box's edges cross it, as a cue that reaches past the eye does.
+    std::array<Vec4, 8> corners{};
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = toClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)), 1);
+    }
+    const auto beyondNear = [](const Vec4& clip) { return clip.z + clip.w; };
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner = glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4));
-        const Vec4 clip = toClip * Vec4(corner, 1);
-        if (clip.w < kNearestW) return std::nullopt;
-        const Vec2 shown = Vec2(clip) / clip.w;
+    bool isBounded = true;
+    const auto take = [&](const Vec4& clip) {
+        isBounded = isBounded && clip.w >= kNearestW;
+        const Vec2 shown = Vec2(clip) / std::max(clip.w, kNearestW);
         low = glm::min(low, shown);
         high = glm::max(high, shown);
+    };
+    for (int i = 0; i < 8; ++i) {
+        if (beyondNear(corners[i]) >= 0) take(corners[i]);
+        for (const int side : {1, 2, 4}) {
+            if ((i & side) != 0) continue;
+            const float from = beyondNear(corners[i]);
+            const float to = beyondNear(corners[i | side]);
+            if ((from < 0) != (to < 0))
+                take(glm::mix(corners[i], corners[i | side], from / (from - to)));
+        }
     }
+    if (!isBounded || !(high.x >= low.x)) return std::nullopt;
     const PixelSize size = screen().pixels();
     const Vec4 port = pixelViewport(camera_, Vec2(size.width, size.height));
     const Vec2 toPixels = Vec2(port.z, port.w) / 2.0F;
