@@ -57,8 +57,10 @@ private:
 };
 
 MeshRenderer& dress(Object& ball, Color color, Texture skin) {
+    // The shader draws the ball on a square of its own that faces the camera, not on its mesh.
+    constexpr bool kStaysOnItsMesh = false;
     Material material(
-        clubShader("ball.glsl"),
+        clubShader("ball.glsl", {}, kStaysOnItsMesh),
         {.blend = Blend::Alpha, .cull = Cull::None, .queue = queues::Balls, .isSolid = true});
     material.setColor(color).setMainTexture(std::move(skin));
     return ball.add<RollingBall>(ballMesh(), material);

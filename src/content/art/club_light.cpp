@@ -26,13 +26,12 @@ std::vector<std::string> measures() {
 
 }  // namespace
 
-Shader clubShader(const std::string& file, const std::string& variant) {
+Shader clubShader(const std::string& file, const std::string& variant, bool staysOnItsMesh) {
     const std::string name = "Club/" + file + variant;
     if (const auto known = Shader::find(name)) return *known;
     std::vector<std::string> defines = measures();
     if (!variant.empty()) defines.push_back(variant);
-    // The ball's shader draws on a square of its own that faces the camera.
-    return Shader::define(name, file, std::move(defines), file != "ball.glsl");
+    return Shader::define(name, file, std::move(defines), staysOnItsMesh);
 }
 
 Material polished(Color color, Texture texture, Finish finish) {

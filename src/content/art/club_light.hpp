@@ -21,8 +21,10 @@ inline constexpr int Shadows = -2;
 inline constexpr int Balls = -1;
 }  // namespace queues
 
-/// A variant of one of the shaders that include club.glsl.
-Shader clubShader(const std::string& file, const std::string& variant = {});
+/// A variant of one of the shaders that include club.glsl. One that makes its own shape instead of
+/// drawing its mesh does not stay on its mesh.
+Shader clubShader(const std::string& file, const std::string& variant = {},
+                  bool staysOnItsMesh = true);
 
 struct Finish {
     float gloss;  ///< How much it mirrors, 0..1.
