@@ -74,9 +74,8 @@ TEST(Shops, WhatIsBoughtThroughTheMenusIsWornOnTheTable) {
     const auto worn = [&] {
         game.load(scenes::GamePlay);
         game.frames(2);
-        const std::pair textures{
-            findComponent<Cue>()->object().get<Visual>().material.mainTexture(),
-            game.object(kCueBallName).get<Visual>().material.mainTexture()};
+        std::pair textures{findComponent<Cue>()->object().get<Visual>().material.mainTexture(),
+                           game.object(kCueBallName).get<Visual>().material.mainTexture()};
         game.load(scenes::MenuRoom);
         return textures;
     };
@@ -197,6 +196,41 @@ TEST(Shops, TheArrowsOfALongListTurnItToItsEndsAndBack) {
         }
         EXPECT_EQ(turns, 0);
         EXPECT_TRUE(game.canPress("turnPage", 1));
+    }
+}
+
+/// The shelves draw their pictures square, as the well behind each rounds the tile: what they show
+/// must not change for it, on any page.
+TEST(Shops, AShelfShowsItsPicturesAsIfRoundedLikeTheirWells) {
+    const auto roundPictures = [](bool rounded) {
+        for (const auto& object : world().objects()) {
+            Object* well = object->parent();
+            if (object->name != "Picture" || well == nullptr || well->name != "Well") continue;
+            object->get<Image>().look.radius = rounded ? well->get<Image>().look.radius : 0;
+        }
+    };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.pixels().size(); ++i) count += a.pixels()[i] != b.pixels()[i];
+        return count;
+    };
+    for (const std::string_view scene :
+         {scenes::FlagCuesMenu, scenes::CueBallsMenu, scenes::FunCuesMenu}) {
+        SCOPED_TRACE(scene);
+        MenuGame game(scene);
+        game.wait(1);
+        // The first picture over the room resolves it apart from the later ones.
+        static_cast<void>(game.picture());
+        for (int page = 0;; ++page) {
+            SCOPED_TRACE(page);
+            roundPictures(false);
+            const Bitmap square = game.picture();
+            roundPictures(true);
+            EXPECT_EQ(differing(square, game.picture()), 0);
+            if (!game.canPress("turnPage", 1)) break;
+            game.press("turnPage", 1);
+            game.wait(1);
+        }
     }
 }
 
