@@ -86,6 +86,14 @@ Scroller fillShop(const Page& page, CosmeticShop& shop, const Stock& stock,
     addPreview(counter, shop, stock.plain);
     const Scroller grid = tileGrid(counter, "Shelf", at::bottomBand(424), {stock.tileWidth, 180},
                                    Axis::Horizontal, kShelfRows, kTileGap);
+    // What the first picture shows is painted while the rest of the shop is built and laid out.
+    art::beginPainting(stock.plain.preview);
+    const auto inView =
+        static_cast<std::size_t>((kShelfWidth + kTileGap) / (stock.tileWidth + kTileGap)) *
+        kShelfRows;
+    for (std::size_t item = 0; item < std::min(inView, stock.items.size()); ++item) {
+        art::beginPainting(stock.items[item].tile);
+    }
     for (const art::CosmeticArt& item : stock.items) {
         shop.previews.push_back({item.name, item.preview});
         // The pictures are clear where the showcase rounds its corners, so they are drawn square:
