@@ -200,8 +200,10 @@ TEST(Shops, TheArrowsOfALongListTurnItToItsEndsAndBack) {
 }
 
 /// The shelves draw their pictures square, as the well behind each rounds the tile: what they show
-/// must not change for it, on any page.
+/// must not change for it, on any page, nor on the chosen tile, which is drawn larger.
 TEST(Shops, AShelfShowsItsPicturesAsIfRoundedLikeTheirWells) {
+    // A picture that is drawn larger is read a little differently across a rounded outline.
+    constexpr int kUnseen = 1;  // Of 255.
     const auto roundPictures = [](bool rounded) {
         for (const auto& object : world().objects()) {
             Object* well = object->parent();
@@ -211,13 +213,23 @@ TEST(Shops, AShelfShowsItsPicturesAsIfRoundedLikeTheirWells) {
     };
     const auto differing = [](const Bitmap& a, const Bitmap& b) {
         int count = 0;
-        for (std::size_t i = 0; i < a.pixels().size(); ++i) count += a.pixels()[i] != b.pixels()[i];
+        for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+            const Pixel p = a.pixels()[i];
+            const Pixel q = b.pixels()[i];
+            count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                               std::abs(p.a - q.a)}) > kUnseen;
+        }
         return count;
     };
-    for (const std::string_view scene :
-         {scenes::FlagCuesMenu, scenes::CueBallsMenu, scenes::FunCuesMenu}) {
+    const std::pair<std::string_view, std::string_view> shelves[] = {
+        {scenes::FlagCuesMenu, "CurrentFlage"},
+        {scenes::CueBallsMenu, "CurrentFlag"},
+        {scenes::FunCuesMenu, "FunCue"}};
+    for (const auto& [scene, choose] : shelves) {
         SCOPED_TRACE(scene);
-        MenuGame game(scene);
+        MenuGame game(scene, 1000);
+        game.pressWhenShown(choose, 2);
+        game.pressWhenShown("OnUnlockClick");
         game.wait(1);
         // The first picture over the room resolves it apart from the later ones.
         static_cast<void>(game.picture());
