@@ -74,9 +74,8 @@ TEST(Shops, WhatIsBoughtThroughTheMenusIsWornOnTheTable) {
     const auto worn = [&] {
         game.load(scenes::GamePlay);
         game.frames(2);
-        const std::pair textures{
-            findComponent<Cue>()->object().get<Visual>().material.mainTexture(),
-            game.object(kCueBallName).get<Visual>().material.mainTexture()};
+        std::pair textures{findComponent<Cue>()->object().get<Visual>().material.mainTexture(),
+                           game.object(kCueBallName).get<Visual>().material.mainTexture()};
         game.load(scenes::MenuRoom);
         return textures;
     };
@@ -197,6 +196,53 @@ TEST(Shops, TheArrowsOfALongListTurnItToItsEndsAndBack) {
         }
         EXPECT_EQ(turns, 0);
         EXPECT_TRUE(game.canPress("turnPage", 1));
+    }
+}
+
+/// The shelves draw their pictures square, as the well behind each rounds the tile: what they show
+/// must not change for it, on any page, nor on the chosen tile, which is drawn larger.
+TEST(Shops, AShelfShowsItsPicturesAsIfRoundedLikeTheirWells) {
+    // A picture that is drawn larger is read a little differently across a rounded outline.
+    constexpr int kUnseen = 1;  // Of 255.
+    const auto roundPictures = [](bool rounded) {
+        for (const auto& object : world().objects()) {
+            Object* well = object->parent();
+            if (object->name != "Picture" || well == nullptr || well->name != "Well") continue;
+            object->get<Image>().look.radius = rounded ? well->get<Image>().look.radius : 0;
+        }
+    };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+            const Pixel p = a.pixels()[i];
+            const Pixel q = b.pixels()[i];
+            count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                               std::abs(p.a - q.a)}) > kUnseen;
+        }
+        return count;
+    };
+    const std::pair<std::string_view, std::string_view> shelves[] = {
+        {scenes::FlagCuesMenu, "CurrentFlage"},
+        {scenes::CueBallsMenu, "CurrentFlag"},
+        {scenes::FunCuesMenu, "FunCue"}};
+    for (const auto& [scene, choose] : shelves) {
+        SCOPED_TRACE(scene);
+        MenuGame game(scene, 1000);
+        game.pressWhenShown(choose, 2);
+        game.pressWhenShown("OnUnlockClick");
+        game.wait(1);
+        // The first picture over the room resolves it apart from the later ones.
+        static_cast<void>(game.picture());
+        for (int page = 0;; ++page) {
+            SCOPED_TRACE(page);
+            roundPictures(false);
+            const Bitmap square = game.picture();
+            roundPictures(true);
+            EXPECT_EQ(differing(square, game.picture()), 0);
+            if (!game.canPress("turnPage", 1)) break;
+            game.press("turnPage", 1);
+            game.wait(1);
+        }
     }
 }
 

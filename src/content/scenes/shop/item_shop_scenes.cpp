@@ -16,6 +16,7 @@ using namespace widgets;
 
 constexpr float kShelfWidth = 1160;
 constexpr float kTileGap = 20;  ///< Room for the chosen one to grow.
+constexpr std::size_t kShelfRows = 2;
 /// Light enough for an ebony butt to show.
 constexpr Look kShowcase{.fill = Color::hex(0x2F5843),
                          .fillEnd = Color::hex(0x14261D),
@@ -84,11 +85,22 @@ Scroller fillShop(const Page& page, CosmeticShop& shop, const Stock& stock,
     Object& counter = group(page.content, "Counter", at::center({0, 6}, {kShelfWidth, 560}));
     addPreview(counter, shop, stock.plain);
     const Scroller grid = tileGrid(counter, "Shelf", at::bottomBand(424), {stock.tileWidth, 180},
-                                   Axis::Horizontal, 2, kTileGap);
+                                   Axis::Horizontal, kShelfRows, kTileGap);
+    // What the first picture shows is painted while the rest of the shop is built and laid out.
+    art::beginPainting(stock.plain.preview);
+    const auto inView =
+        static_cast<std::size_t>((kShelfWidth + kTileGap) / (stock.tileWidth + kTileGap)) *
+        kShelfRows;
+    for (std::size_t item = 0; item < std::min(inView, stock.items.size()); ++item) {
+        art::beginPainting(stock.items[item].tile);
+    }
     for (const art::CosmeticArt& item : stock.items) {
         shop.previews.push_back({item.name, item.preview});
+        // The pictures are clear where the showcase rounds its corners, so they are drawn square:
+        // a rounded picture needs a shader of its own, which a first opening would have to build.
         addItem<Marker>(grid.items, shop, item.name, item.tile,
-                        onTap(static_cast<int>(shop.previews.size())));
+                        onTap(static_cast<int>(shop.previews.size())))
+            .picture.look.radius = 0;
     }
 
     const Popup offer =
