@@ -82,6 +82,8 @@ void Solver::listMovers() {
             fixtures_.push_back({.collider = collider});
         }
     }
+    // Until the survey gives them bounds, no index may outrun the new list.
+    nearFixtures_.build(fixtures_);
 }
 
 bool Solver::surveyFixtures() {
@@ -97,6 +99,7 @@ bool Solver::surveyFixtures() {
                    collider.isTrigger};
         changed = true;
     }
+    if (changed) nearFixtures_.build(fixtures_);
     return changed;
 }
 

@@ -2,6 +2,7 @@
 // exact moment, so nothing passes through anything and a cut leaves along the line of centres.
 #pragma once
 
+#include "engine/physics/fixture_grid.hpp"
 #include "engine/physics/mover.hpp"
 
 #include <optional>
@@ -65,6 +66,7 @@ private:
     std::uint64_t listedVersion_ = 0;
     std::vector<Mover> movers_;
     std::vector<Fixture> fixtures_;
+    FixtureGrid nearFixtures_;
     std::vector<ContactEvent> contacts_;
     std::vector<TriggerEvent> triggers_;
 };

@@ -64,13 +64,14 @@ void Solver::separate(Mover& mover) {
     if (mover.inverseMass == 0) return;
 
     const auto around = Bounds::around(mover.position, mover.position, mover.radius);
-    for (const Fixture& fixture : fixtures_) {
-        if (!around.overlaps(fixture.bounds) || !stops(fixture, mover)) continue;
+    nearFixtures_.forEachNear(around, [&](int index) {
+        const Fixture& fixture = fixtures_[index];
+        if (!around.overlaps(fixture.bounds) || !stops(fixture, mover)) return;
         const auto [distance, normal] = fixture.collider->shape().separation(mover.position);
-        if (distance >= mover.radius - kSlop) continue;
+        if (distance >= mover.radius - kSlop) return;
         mover.position += mover.free(normal) * (mover.radius - distance);
         mover.wasPushed = true;
-    }
+    });
 }
 
 bool Solver::stops(const Fixture& fixture, const Mover& mover) const {
@@ -122,14 +123,15 @@ void Solver::lookAhead(Mover& mover, double now) const {
 
     const double speed = glm::length(mover.velocity);
     double reach = speed * (kStepSeconds - now);
-    for (const Fixture& fixture : fixtures_) {
-        if (!mover.swept.overlaps(fixture.bounds) || !stops(fixture, mover)) continue;
+    nearFixtures_.forEachNear(mover.swept, [&](int index) {
+        const Fixture& fixture = fixtures_[index];
+        if (!mover.swept.overlaps(fixture.bounds) || !stops(fixture, mover)) return;
         const auto impact = fixture.collider->shape().sweep(mover.position, mover.velocity / speed,
                                                             mover.radius, reach);
-        if (!impact || -glm::dot(impact->normal, mover.velocity) < kLeastClosingSpeed) continue;
+        if (!impact || -glm::dot(impact->normal, mover.velocity) < kLeastClosingSpeed) return;
         reach = impact->distance;
         mover.ahead = {fixture.collider, now + reach / speed, impact->normal};
-    }
+    });
 }
 
 std::optional<Solver::PairImpact> Solver::firstPairImpact(double within) {
