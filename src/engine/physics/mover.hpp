@@ -38,7 +38,6 @@ struct Mover {
     bool isSupported = false;  ///< At rest on the scenery, so gravity can be left out.
 
     WallImpact ahead;
-    Bounds swept;             ///< Holds what is left of its way in this step.
     std::vector<Point> path;  ///< The corners of its way in this step, from start to end.
     std::vector<const Collider*> struck;
     std::vector<const Collider*> struckBefore;  ///< In the step before.
@@ -49,6 +48,15 @@ struct Mover {
     [[nodiscard]] Point free(Point direction) const {
         return isLevel ? Point(direction.x, 0, direction.z) : direction;
     }
+};
+
+/// What the search for pairs that meet reads of a body, kept side by side for all of them so that
+/// the search runs through them quickly.
+struct Way {
+    Bounds swept;  ///< Holds what is left of its way in this step.
+    int layer = 0;
+    bool isSolid = false;
+    bool isMoving = false;
 };
 
 /// A collider without a body, with its bounds at hand.

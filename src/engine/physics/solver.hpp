@@ -52,7 +52,7 @@ private:
     void separate(Mover& mover);
     [[nodiscard]] bool stops(const Fixture& fixture, const Mover& mover) const;
     void move();
-    void lookAhead(Mover& mover, double now) const;
+    void lookAhead(Mover& mover, double now);
     std::optional<PairImpact> firstPairImpact(double within);
     void bounce(Mover& mover);
     void bounce(Mover& a, Mover& b);
@@ -67,6 +67,7 @@ private:
     std::vector<Mover> movers_;
     std::vector<Fixture> fixtures_;
     FixtureGrid nearFixtures_;
+    std::vector<Way> ways_;  ///< One for each mover.
     std::vector<ContactEvent> contacts_;
     std::vector<TriggerEvent> triggers_;
 };

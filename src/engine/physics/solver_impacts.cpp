@@ -79,6 +79,7 @@ bool Solver::stops(const Fixture& fixture, const Mover& mover) const {
 }
 
 void Solver::move() {
+    ways_.resize(movers_.size());
     for (Mover& mover : movers_) {
         mover.path.assign(1, mover.position);
         lookAhead(mover, 0);
@@ -114,18 +115,19 @@ void Solver::move() {
     for (Mover& mover : movers_) mover.path.push_back(mover.position);
 }
 
-void Solver::lookAhead(Mover& mover, double now) const {
+void Solver::lookAhead(Mover& mover, double now) {
     mover.ahead = {};
-    mover.swept =
+    const auto swept =
         Bounds::around(mover.position, mover.position + mover.velocity * (kStepSeconds - now),
                        static_cast<float>(mover.radius + kSlop));
+    ways_[&mover - movers_.data()] = {swept, mover.layer, mover.isSolid, mover.isMoving()};
     if (!mover.isSolid || !mover.isMoving()) return;
 
     const double speed = glm::length(mover.velocity);
     double reach = speed * (kStepSeconds - now);
-    nearFixtures_.forEachNear(mover.swept, [&](int index) {
+    nearFixtures_.forEachNear(swept, [&](int index) {
         const Fixture& fixture = fixtures_[index];
-        if (!mover.swept.overlaps(fixture.bounds) || !stops(fixture, mover)) return;
+        if (!swept.overlaps(fixture.bounds) || !stops(fixture, mover)) return;
         const auto impact = fixture.collider->shape().sweep(mover.position, mover.velocity / speed,
                                                             mover.radius, reach);
         if (!impact || -glm::dot(impact->normal, mover.velocity) < kLeastClosingSpeed) return;
@@ -136,16 +138,18 @@ void Solver::lookAhead(Mover& mover, double now) const {
 
 std::optional<Solver::PairImpact> Solver::firstPairImpact(double within) {
     std::optional<PairImpact> first;
-    for (Mover& a : movers_) {
-        if (!a.isSolid || !a.isMoving()) continue;
-        for (Mover& b : movers_) {
+    for (std::size_t i = 0; i < ways_.size(); ++i) {
+        const Way& a = ways_[i];
+        if (!a.isSolid || !a.isMoving) continue;
+        for (std::size_t j = 0; j < ways_.size(); ++j) {
+            const Way& b = ways_[j];
             if (!a.swept.overlaps(b.swept) || !b.isSolid) continue;
-            if (&b <= &a && b.isMoving()) continue;  // Itself, or a pair seen from the other side.
+            if (j <= i && b.isMoving) continue;  // Itself, or a pair seen from the other side.
             if (!physics_.layersCollide(a.layer, b.layer)) continue;
-            const std::optional<double> delay = timeToImpact(a, b);
+            const std::optional<double> delay = timeToImpact(movers_[i], movers_[j]);
             if (!delay || *delay > within || (first && *delay == within)) continue;
             within = *delay;
-            first = {&a, &b, *delay};
+            first = {&movers_[i], &movers_[j], *delay};
         }
     }
     return first;
