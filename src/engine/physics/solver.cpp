@@ -83,7 +83,7 @@ void Solver::listMovers() {
         }
     }
     // Until the survey gives them bounds, no index may outrun the new list.
-    nearFixtures_.build(fixtures_);
+    sortFixtures();
 }
 
 bool Solver::surveyFixtures() {
@@ -99,8 +99,13 @@ bool Solver::surveyFixtures() {
                    collider.isTrigger};
         changed = true;
     }
-    if (changed) nearFixtures_.build(fixtures_);
+    if (changed) sortFixtures();
     return changed;
+}
+
+void Solver::sortFixtures() {
+    nearFixtures_.build(fixtures_, [](const Fixture&) { return true; });
+    nearTriggers_.build(fixtures_, [](const Fixture& fixture) { return fixture.isTrigger; });
 }
 
 void Solver::read(Mover& mover, bool sceneryChanged) {

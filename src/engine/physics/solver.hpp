@@ -43,6 +43,7 @@ private:
     void listMovers();
     /// True if any of the scenery has changed.
     bool surveyFixtures();
+    void sortFixtures();
     void read(Mover& mover, bool sceneryChanged);
     void applyForces(Mover& mover) const;
     static void write(Mover& mover);
@@ -54,6 +55,7 @@ private:
     void move();
     void lookAhead(Mover& mover, double now);
     std::optional<PairImpact> firstPairImpact(double within);
+    void sortWays();
     void bounce(Mover& mover);
     void bounce(Mover& a, Mover& b);
     void noteContact(Mover& mover, Collider& other, Point normal, double closingSpeed);
@@ -67,7 +69,9 @@ private:
     std::vector<Mover> movers_;
     std::vector<Fixture> fixtures_;
     FixtureGrid nearFixtures_;
-    std::vector<Way> ways_;  ///< One for each mover.
+    FixtureGrid nearTriggers_;         ///< Those that a body which is not a trigger can enter.
+    std::vector<Way> ways_;            ///< One for each mover.
+    std::vector<std::size_t> alongX_;  ///< Indices of ways_, by where their ways begin along x.
     std::vector<ContactEvent> contacts_;
     std::vector<TriggerEvent> triggers_;
 };

@@ -66,12 +66,12 @@ std::vector<Ref<Collider>> Solver::findOverlaps(const Mover& mover) const {
         if (const auto at = firstOverlap(mover, other.shape())) found.emplace_back(*at, &other);
     };
     const bool isTrigger = mover.sphere->isTrigger;
-    nearFixtures_.forEachNear(way, [&](int index) {
+    for (const int index : (isTrigger ? nearFixtures_ : nearTriggers_).near(way)) {
         const Fixture& fixture = fixtures_[index];
         if ((isTrigger || fixture.isTrigger) && way.overlaps(fixture.bounds)) {
             test(*fixture.collider, fixture.layer);
         }
-    });
+    }
     // Of two bodies the trigger does the watching, and of two triggers the first.
     for (std::size_t i = 0; isTrigger && i < movers_.size(); ++i) {
         const Mover& other = movers_[i];
