@@ -63,6 +63,7 @@ struct Way {
 struct Fixture {
     Bounds bounds;
     Collider* collider = nullptr;
+    const Object* object = nullptr;  ///< The collider's, at hand.
     std::uint32_t poseVersion = 0;
     int layer = 0;
     bool isTrigger = false;

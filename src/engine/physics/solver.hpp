@@ -46,6 +46,7 @@ private:
     void sortFixtures();
     void read(Mover& mover, bool sceneryChanged);
     void applyForces(Mover& mover) const;
+    static bool staysStill(const Mover& mover);
     static void write(Mover& mover);
     void report();
 
@@ -72,6 +73,7 @@ private:
     FixtureGrid nearTriggers_;         ///< Those that a body which is not a trigger can enter.
     std::vector<Way> ways_;            ///< One for each mover.
     std::vector<std::size_t> alongX_;  ///< Indices of ways_, by where their ways begin along x.
+    std::vector<float> startsX_;       ///< Where each of ways_ begins along x.
     std::vector<ContactEvent> contacts_;
     std::vector<TriggerEvent> triggers_;
 };

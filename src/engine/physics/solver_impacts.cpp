@@ -192,16 +192,18 @@ void Solver::sortWays() {
         std::iota(alongX_.begin(), alongX_.end(), 0);
     }
     // A way that is not a number overlaps nothing, and goes first so as not to hold up the order.
-    const auto start = [this](std::size_t index) {
+    startsX_.resize(ways_.size());
+    for (std::size_t index = 0; index < ways_.size(); ++index) {
         const float x = ways_[index].swept.min.x;
-        return std::isnan(x) ? -kEndless : x;
-    };
+        startsX_[index] = std::isnan(x) ? -kEndless : x;
+    }
     for (std::size_t sorted = 1; sorted < alongX_.size(); ++sorted) {
         const std::size_t index = alongX_[sorted];
-        const float x = start(index);
+        const float x = startsX_[index];
         std::size_t place = sorted;
-        for (; place > 0 && start(alongX_[place - 1]) > x; --place)
+        for (; place > 0 && startsX_[alongX_[place - 1]] > x; --place) {
             alongX_[place] = alongX_[place - 1];
+        }
         alongX_[place] = index;
     }
 }

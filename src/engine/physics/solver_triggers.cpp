@@ -80,7 +80,7 @@ std::vector<Ref<Collider>> Solver::findOverlaps(const Mover& mover) const {
         }
     }
 
-    std::ranges::stable_sort(found, {}, &std::pair<double, Collider*>::first);
+    if (found.size() > 1) std::ranges::stable_sort(found, {}, &std::pair<double, Collider*>::first);
     std::vector<Ref<Collider>> overlaps;
     overlaps.reserve(found.size());
     for (const auto& [at, collider] : found) overlaps.emplace_back(collider);
