@@ -119,16 +119,18 @@ void Solver::move() {
 
 void Solver::lookAhead(Mover& mover, double now) {
     mover.ahead = {};
-    const auto swept =
-        Bounds::around(mover.position, mover.position + mover.velocity * (kStepSeconds - now),
-                       static_cast<float>(mover.radius + kSlop));
-    // Field by field: a whole struct built on the stack and copied would be read back before the
-    // writes of its small fields have landed, which stalls the processor.
+    // Written in place, field by field: a struct built on the stack and copied whole would be read
+    // back before the writes of its parts have landed, and that stalls the processor.
     Way& way = ways_[&mover - movers_.data()];
-    way.swept = swept;
+    const Vec3 from(mover.position);
+    const Vec3 to(mover.position + mover.velocity * (kStepSeconds - now));
+    const auto margin = static_cast<float>(mover.radius + kSlop);
+    way.swept.min = glm::min(from, to) - margin;
+    way.swept.max = glm::max(from, to) + margin;
     way.layer = mover.layer;
     way.isSolid = mover.isSolid;
     way.isMoving = mover.isMoving();
+    const Bounds& swept = way.swept;
     if (!mover.isSolid || !mover.isMoving()) return;
 
     // Most ways meet no fixture, and need no speed.
