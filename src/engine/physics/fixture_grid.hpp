@@ -62,6 +62,8 @@ public:
         int count_;
     };
 
+    [[nodiscard]] bool isEmpty() const { return kept_.empty(); }
+
     /// The index of every fixture that shares a square with `area`, in ascending order: all whose
     /// bounds overlap it, and perhaps a few more. They hold until the next query.
     [[nodiscard]] Indices near(const Bounds& area) const {

@@ -18,6 +18,7 @@ struct Mover {
 
     Ref<Body> identity;
     Body* body = nullptr;
+    Object* object = nullptr;    ///< The body's, at hand.
     Collider* sphere = nullptr;  ///< Null for a body that touches nothing.
 
     Point position{0};

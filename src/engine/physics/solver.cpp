@@ -71,6 +71,7 @@ void Solver::listMovers() {
         Mover& mover = movers_.emplace_back(found != known.end() ? std::move(*found) : Mover{});
         auto* sphere = body->object().find<SphereCollider>();
         mover.identity = mover.body = body;
+        mover.object = &body->object();
         mover.sphere = sphere != nullptr && sphere->isRunning() ? sphere : nullptr;
         mover.wasPushed = true;
         mover.isSupported = false;
@@ -110,7 +111,7 @@ void Solver::sortFixtures() {
 
 void Solver::read(Mover& mover, bool sceneryChanged) {
     Body& body = *mover.body;
-    const Object& object = body.object();
+    const Object& object = *mover.object;
     const bool wasPut = object.position() != mover.solvedPosition;
     if (wasPut) mover.isDropping = false;
     if (mover.sphere != nullptr && (wasPut || mover.wasPushed)) {
@@ -166,7 +167,7 @@ bool Solver::staysStill(const Mover& mover) {
 
 void Solver::write(Mover& mover) {
     Body& body = *mover.body;
-    Object& object = body.object();
+    Object& object = *mover.object;
     if (mover.isStirred && !body.kinematic_) {
         body.velocity_ = mover.velocity;
         object.setPosition(mover.position);

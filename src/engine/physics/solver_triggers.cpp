@@ -55,6 +55,10 @@ void Solver::watchTriggers(Mover& mover) {
 }
 
 std::vector<Ref<Collider>> Solver::findOverlaps(const Mover& mover) const {
+    // A body that is no trigger can only enter the fixtures that are.
+    const bool isTrigger = mover.sphere->isTrigger;
+    if (!isTrigger && nearTriggers_.isEmpty()) return {};
+
     Bounds way{mover.path.front(), mover.path.front()};
     for (const Vec3 corner : mover.path)
         way = {glm::min(way.min, corner), glm::max(way.max, corner)};
@@ -65,7 +69,6 @@ std::vector<Ref<Collider>> Solver::findOverlaps(const Mover& mover) const {
         if (!physics_.layersCollide(mover.layer, layer)) return;
         if (const auto at = firstOverlap(mover, other.shape())) found.emplace_back(*at, &other);
     };
-    const bool isTrigger = mover.sphere->isTrigger;
     for (const int index : (isTrigger ? nearFixtures_ : nearTriggers_).near(way)) {
         const Fixture& fixture = fixtures_[index];
         if ((isTrigger || fixture.isTrigger) && way.overlaps(fixture.bounds)) {
