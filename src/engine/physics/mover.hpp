@@ -18,6 +18,7 @@ struct Mover {
 
     Ref<Body> identity;
     Body* body = nullptr;
+    Object* object = nullptr;    ///< The body's, at hand.
     Collider* sphere = nullptr;  ///< Null for a body that touches nothing.
 
     Point position{0};
@@ -38,7 +39,6 @@ struct Mover {
     bool isSupported = false;  ///< At rest on the scenery, so gravity can be left out.
 
     WallImpact ahead;
-    Bounds swept;             ///< Holds what is left of its way in this step.
     std::vector<Point> path;  ///< The corners of its way in this step, from start to end.
     std::vector<const Collider*> struck;
     std::vector<const Collider*> struckBefore;  ///< In the step before.
@@ -51,10 +51,20 @@ struct Mover {
     }
 };
 
+/// What the search for pairs that meet reads of a body, kept side by side for all of them so that
+/// the search runs through them quickly.
+struct Way {
+    Bounds swept;  ///< Holds what is left of its way in this step.
+    int layer = 0;
+    bool isSolid = false;
+    bool isMoving = false;
+};
+
 /// A collider without a body, with its bounds at hand.
 struct Fixture {
     Bounds bounds;
     Collider* collider = nullptr;
+    const Object* object = nullptr;  ///< The collider's, at hand.
     std::uint32_t poseVersion = 0;
     int layer = 0;
     bool isTrigger = false;

@@ -9,11 +9,11 @@ namespace {
 constexpr double kFarthest = 1e6;
 
 /// A quick test that rules out most colliders: whether the cast passes the sphere round the bounds.
-bool mayReach(const Bounds& bounds, Point from, Point direction, double radius, double reach) {
-    const Point toCenter = Point(bounds.min + bounds.max) / 2.0 - from;
+bool mayReach(const Shape& shape, Point from, Point direction, double radius, double reach) {
+    const Point toCenter = shape.boundsCenter() - from;
     const Point aside =
         toCenter - direction * std::clamp(glm::dot(toCenter, direction), 0.0, reach);
-    const double clearance = glm::distance(bounds.min, bounds.max) / 2 + radius;
+    const double clearance = shape.boundsRadius() + radius;
     return glm::dot(aside, aside) <= clearance * clearance;
 }
 
@@ -48,7 +48,7 @@ std::optional<Hit> sphereCast(Ray ray, float radius, float reach, LayerMask laye
     for (Collider* collider : Collider::all()) {
         if (!layers.has(collider->object().layer)) continue;
         const Shape& shape = collider->shape();
-        if (!mayReach(shape.bounds(), from, direction, radius, limit)) continue;
+        if (!mayReach(shape, from, direction, radius, limit)) continue;
         const auto impact = shape.sweep(from, direction, radius, limit);
         if (!impact || (nearest && impact->distance >= limit)) continue;
         if (impact->distance == 0 && shape.separation(from).distance < radius) continue;

@@ -62,6 +62,8 @@ Shape::Shape(Kind kind, Vec3 center, Quat rotation, Vec3 halfSize, float roundin
     Point extent(rounding_ + kMargin);
     for (int axis = 0; axis < 3; ++axis) extent += glm::abs(axes_[axis]) * halfSize_[axis];
     bounds_ = {Vec3(center_ - extent), Vec3(center_ + extent)};
+    boundsCenter_ = Point(bounds_.min + bounds_.max) / 2.0;
+    boundsRadius_ = glm::distance(bounds_.min, bounds_.max) / 2;
 }
 
 Shape Shape::roundedBox(Vec3 center, Quat rotation, Vec3 halfSize, float rounding) {

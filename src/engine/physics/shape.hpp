@@ -32,6 +32,9 @@ public:
                           bool backHalfOnly);
 
     [[nodiscard]] const Bounds& bounds() const { return bounds_; }
+    /// The sphere round the bounds, for a quick test that a cast passes far from it.
+    [[nodiscard]] Point boundsCenter() const { return boundsCenter_; }
+    [[nodiscard]] float boundsRadius() const { return boundsRadius_; }
     [[nodiscard]] double rounding() const { return rounding_; }
     [[nodiscard]] Separation separation(Point point) const;
 
@@ -51,6 +54,8 @@ private:
     Point halfSize_{0};
     double rounding_ = 0;
     Bounds bounds_;
+    Point boundsCenter_{0};
+    float boundsRadius_ = 0;
 };
 
 }  // namespace engine

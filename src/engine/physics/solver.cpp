@@ -71,6 +71,7 @@ void Solver::listMovers() {
         Mover& mover = movers_.emplace_back(found != known.end() ? std::move(*found) : Mover{});
         auto* sphere = body->object().find<SphereCollider>();
         mover.identity = mover.body = body;
+        mover.object = &body->object();
         mover.sphere = sphere != nullptr && sphere->isRunning() ? sphere : nullptr;
         mover.wasPushed = true;
         mover.isSupported = false;
@@ -79,30 +80,38 @@ void Solver::listMovers() {
     fixtures_.clear();
     for (Collider* collider : Collider::all()) {
         if (std::ranges::find(movers_, collider, &Mover::sphere) == movers_.end()) {
-            fixtures_.push_back({.collider = collider});
+            fixtures_.push_back({.collider = collider, .object = &collider->object()});
         }
     }
+    // Until the survey gives them bounds, no index may outrun the new list.
+    sortFixtures();
 }
 
 bool Solver::surveyFixtures() {
     bool changed = false;
     for (Fixture& fixture : fixtures_) {
         Collider& collider = *fixture.collider;
-        const Object& object = collider.object();
+        const Object& object = *fixture.object;
         if (fixture.poseVersion == object.poseVersion() && fixture.layer == object.layer &&
             fixture.isTrigger == collider.isTrigger) {
             continue;
         }
-        fixture = {collider.shape().bounds(), &collider, object.poseVersion(), object.layer,
-                   collider.isTrigger};
+        fixture = {collider.shape().bounds(), &collider,    &object,
+                   object.poseVersion(),      object.layer, collider.isTrigger};
         changed = true;
     }
+    if (changed) sortFixtures();
     return changed;
+}
+
+void Solver::sortFixtures() {
+    nearFixtures_.build(fixtures_, [](const Fixture&) { return true; });
+    nearTriggers_.build(fixtures_, [](const Fixture& fixture) { return fixture.isTrigger; });
 }
 
 void Solver::read(Mover& mover, bool sceneryChanged) {
     Body& body = *mover.body;
-    const Object& object = body.object();
+    const Object& object = *mover.object;
     const bool wasPut = object.position() != mover.solvedPosition;
     if (wasPut) mover.isDropping = false;
     if (mover.sphere != nullptr && (wasPut || mover.wasPushed)) {
@@ -131,6 +140,7 @@ void Solver::applyForces(Mover& mover) const {
     const Floor* floor = mover.isDropping ? nullptr : floorUnder(mover);
     mover.isLevel = floor != nullptr || body.freezeHeight;
     if (floor != nullptr) mover.position.y = floor->object().position().y + mover.radius;
+    if (staysStill(mover)) return;
 
     Vec3 velocity = body.velocity_ + std::exchange(body.pendingVelocity_, kZero);
     if (velocity != kZero) mover.isSupported = false;
@@ -142,9 +152,22 @@ void Solver::applyForces(Mover& mover) const {
     body.angularVelocity_ = spinAfterStep(body, spin, floor, static_cast<float>(mover.radius));
 }
 
+// A body at rest that nothing pushes, and that gravity cannot move, is left as the whole
+// reckoning would leave it: at rest. Most balls lie so for most of a frame.
+bool Solver::staysStill(const Mover& mover) {
+    Body& body = *mover.body;
+    const bool isHeld = !body.useGravity || mover.isSupported || mover.isLevel;
+    if (!isHeld || body.velocity_ != kZero || body.pendingVelocity_ != kZero ||
+        body.angularVelocity_ != kZero || body.pendingSpin_ != kZero) {
+        return false;
+    }
+    body.velocity_ = body.pendingVelocity_ = body.angularVelocity_ = body.pendingSpin_ = kZero;
+    return true;
+}
+
 void Solver::write(Mover& mover) {
     Body& body = *mover.body;
-    Object& object = body.object();
+    Object& object = *mover.object;
     if (mover.isStirred && !body.kinematic_) {
         body.velocity_ = mover.velocity;
         object.setPosition(mover.position);

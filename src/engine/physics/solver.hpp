@@ -2,6 +2,7 @@
 // exact moment, so nothing passes through anything and a cut leaves along the line of centres.
 #pragma once
 
+#include "engine/physics/fixture_grid.hpp"
 #include "engine/physics/mover.hpp"
 
 #include <optional>
@@ -42,8 +43,10 @@ private:
     void listMovers();
     /// True if any of the scenery has changed.
     bool surveyFixtures();
+    void sortFixtures();
     void read(Mover& mover, bool sceneryChanged);
     void applyForces(Mover& mover) const;
+    static bool staysStill(const Mover& mover);
     static void write(Mover& mover);
     void report();
 
@@ -51,8 +54,9 @@ private:
     void separate(Mover& mover);
     [[nodiscard]] bool stops(const Fixture& fixture, const Mover& mover) const;
     void move();
-    void lookAhead(Mover& mover, double now) const;
+    void lookAhead(Mover& mover, double now);
     std::optional<PairImpact> firstPairImpact(double within);
+    void sortWays();
     void bounce(Mover& mover);
     void bounce(Mover& a, Mover& b);
     void noteContact(Mover& mover, Collider& other, Point normal, double closingSpeed);
@@ -65,6 +69,11 @@ private:
     std::uint64_t listedVersion_ = 0;
     std::vector<Mover> movers_;
     std::vector<Fixture> fixtures_;
+    FixtureGrid nearFixtures_;
+    FixtureGrid nearTriggers_;         ///< Those that a body which is not a trigger can enter.
+    std::vector<Way> ways_;            ///< One for each mover.
+    std::vector<std::size_t> alongX_;  ///< Indices of ways_, by where their ways begin along x.
+    std::vector<float> startsX_;       ///< Where each of ways_ begins along x.
     std::vector<ContactEvent> contacts_;
     std::vector<TriggerEvent> triggers_;
 };

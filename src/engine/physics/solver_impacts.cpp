@@ -2,6 +2,8 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/solver.hpp"
 
+#include <numeric>
+
 namespace engine {
 namespace {
 
@@ -64,7 +66,8 @@ void Solver::separate(Mover& mover) {
     if (mover.inverseMass == 0) return;
 
     const auto around = Bounds::around(mover.position, mover.position, mover.radius);
-    for (const Fixture& fixture : fixtures_) {
+    for (const int index : nearFixtures_.near(around)) {
+        const Fixture& fixture = fixtures_[index];
         if (!around.overlaps(fixture.bounds) || !stops(fixture, mover)) continue;
         const auto [distance, normal] = fixture.collider->shape().separation(mover.position);
         if (distance >= mover.radius - kSlop) continue;
@@ -78,6 +81,7 @@ bool Solver::stops(const Fixture& fixture, const Mover& mover) const {
 }
 
 void Solver::move() {
+    ways_.resize(movers_.size());
     for (Mover& mover : movers_) {
         mover.path.assign(1, mover.position);
         lookAhead(mover, 0);
@@ -113,17 +117,33 @@ void Solver::move() {
     for (Mover& mover : movers_) mover.path.push_back(mover.position);
 }
 
-void Solver::lookAhead(Mover& mover, double now) const {
+void Solver::lookAhead(Mover& mover, double now) {
     mover.ahead = {};
-    mover.swept =
-        Bounds::around(mover.position, mover.position + mover.velocity * (kStepSeconds - now),
-                       static_cast<float>(mover.radius + kSlop));
+    // Written in place, field by field: a struct built on the stack and copied whole would be read
+    // back before the writes of its parts have landed, and that stalls the processor.
+    Way& way = ways_[&mover - movers_.data()];
+    const Vec3 from(mover.position);
+    const Vec3 to(mover.position + mover.velocity * (kStepSeconds - now));
+    const auto margin = static_cast<float>(mover.radius + kSlop);
+    way.swept.min = glm::min(from, to) - margin;
+    way.swept.max = glm::max(from, to) + margin;
+    way.layer = mover.layer;
+    way.isSolid = mover.isSolid;
+    way.isMoving = mover.isMoving();
+    const Bounds& swept = way.swept;
     if (!mover.isSolid || !mover.isMoving()) return;
 
-    const double speed = glm::length(mover.velocity);
-    double reach = speed * (kStepSeconds - now);
-    for (const Fixture& fixture : fixtures_) {
-        if (!mover.swept.overlaps(fixture.bounds) || !stops(fixture, mover)) continue;
+    // Most ways meet no fixture, and need no speed.
+    bool isMeasured = false;
+    double speed = 0;
+    double reach = 0;
+    for (const int index : nearFixtures_.near(swept)) {
+        const Fixture& fixture = fixtures_[index];
+        if (!swept.overlaps(fixture.bounds) || !stops(fixture, mover)) continue;
+        if (!std::exchange(isMeasured, true)) {
+            speed = glm::length(mover.velocity);
+            reach = speed * (kStepSeconds - now);
+        }
         const auto impact = fixture.collider->shape().sweep(mover.position, mover.velocity / speed,
                                                             mover.radius, reach);
         if (!impact || -glm::dot(impact->normal, mover.velocity) < kLeastClosingSpeed) continue;
@@ -132,21 +152,62 @@ void Solver::lookAhead(Mover& mover, double now) const {
     }
 }
 
+// The bodies are sorted along x by where their ways begin, so each looks on only past those whose
+// ways begin before its own ends. The answer is that of a search of every pair in the order of the
+// list: the earliest impact, and of two at the same moment the one that comes first.
 std::optional<Solver::PairImpact> Solver::firstPairImpact(double within) {
+    sortWays();
     std::optional<PairImpact> first;
-    for (Mover& a : movers_) {
-        if (!a.isSolid || !a.isMoving()) continue;
-        for (Mover& b : movers_) {
-            if (!a.swept.overlaps(b.swept) || !b.isSolid) continue;
-            if (&b <= &a && b.isMoving()) continue;  // Itself, or a pair seen from the other side.
+    std::pair<std::size_t, std::size_t> firstInList;
+    for (std::size_t p = 0; p < alongX_.size(); ++p) {
+        const std::size_t i = alongX_[p];
+        const Way& a = ways_[i];
+        if (!a.isSolid) continue;
+        for (std::size_t q = p + 1; q < alongX_.size(); ++q) {
+            const std::size_t j = alongX_[q];
+            const Way& b = ways_[j];
+            if (b.swept.min.x > a.swept.max.x) break;
+            if (!b.isSolid || !(a.isMoving || b.isMoving) || !a.swept.overlaps(b.swept)) continue;
             if (!physics_.layersCollide(a.layer, b.layer)) continue;
-            const std::optional<double> delay = timeToImpact(a, b);
-            if (!delay || *delay > within || (first && *delay == within)) continue;
-            within = *delay;
-            first = {&a, &b, *delay};
+            // The one that moves strikes the other; of two that move, the one first in the list.
+            const bool aStrikes = a.isMoving && (!b.isMoving || i < j);
+            const std::pair inList = aStrikes ? std::pair(i, j) : std::pair(j, i);
+            Mover& striker = movers_[inList.first];
+            Mover& struck = movers_[inList.second];
+            const std::optional<double> delay = timeToImpact(striker, struck);
+            if (!delay || *delay > within) continue;
+            if (first &&
+                (*delay > first->delay || (*delay == first->delay && inList > firstInList))) {
+                continue;
+            }
+            first = {&striker, &struck, *delay};
+            firstInList = inList;
         }
     }
     return first;
+}
+
+// From the step before or the impact before, the list is nearly in order, and so sorts quickly.
+void Solver::sortWays() {
+    if (alongX_.size() != ways_.size()) {
+        alongX_.resize(ways_.size());
+        std::iota(alongX_.begin(), alongX_.end(), 0);
+    }
+    // A way that is not a number overlaps nothing, and goes first so as not to hold up the order.
+    startsX_.resize(ways_.size());
+    for (std::size_t index = 0; index < ways_.size(); ++index) {
+        const float x = ways_[index].swept.min.x;
+        startsX_[index] = std::isnan(x) ? -kEndless : x;
+    }
+    for (std::size_t sorted = 1; sorted < alongX_.size(); ++sorted) {
+        const std::size_t index = alongX_[sorted];
+        const float x = startsX_[index];
+        std::size_t place = sorted;
+        for (; place > 0 && startsX_[alongX_[place - 1]] > x; --place) {
+            alongX_[place] = alongX_[place - 1];
+        }
+        alongX_[place] = index;
+    }
 }
 
 void Solver::bounce(Mover& mover) {

@@ -55,6 +55,10 @@ void Solver::watchTriggers(Mover& mover) {
 }
 
 std::vector<Ref<Collider>> Solver::findOverlaps(const Mover& mover) const {
+    // A body that is no trigger can only enter the fixtures that are.
+    const bool isTrigger = mover.sphere->isTrigger;
+    if (!isTrigger && nearTriggers_.isEmpty()) return {};
+
     Bounds way{mover.path.front(), mover.path.front()};
     for (const Vec3 corner : mover.path)
         way = {glm::min(way.min, corner), glm::max(way.max, corner)};
@@ -65,8 +69,8 @@ std::vector<Ref<Collider>> Solver::findOverlaps(const Mover& mover) const {
         if (!physics_.layersCollide(mover.layer, layer)) return;
         if (const auto at = firstOverlap(mover, other.shape())) found.emplace_back(*at, &other);
     };
-    const bool isTrigger = mover.sphere->isTrigger;
-    for (const Fixture& fixture : fixtures_) {
+    for (const int index : (isTrigger ? nearFixtures_ : nearTriggers_).near(way)) {
+        const Fixture& fixture = fixtures_[index];
         if ((isTrigger || fixture.isTrigger) && way.overlaps(fixture.bounds)) {
             test(*fixture.collider, fixture.layer);
         }
@@ -79,7 +83,7 @@ std::vector<Ref<Collider>> Solver::findOverlaps(const Mover& mover) const {
         }
     }
 
-    std::ranges::stable_sort(found, {}, &std::pair<double, Collider*>::first);
+    if (found.size() > 1) std::ranges::stable_sort(found, {}, &std::pair<double, Collider*>::first);
     std::vector<Ref<Collider>> overlaps;
     overlaps.reserve(found.size());
     for (const auto& [at, collider] : found) overlaps.emplace_back(collider);
