@@ -125,9 +125,9 @@ Bitmap paintBalls(const Skin& skin, int count, int size) {
 /// The shop opens with a dozen of these pictures, so they are not much larger than it shows them.
 CosmeticArt artOf(const Skin& skin) {
     const auto picture = [&skin](const char* kind, int count, int size) {
-        return paintedAhead(fmt::format("ball {} {}", kind, skin.name),
-                            [skin, count, size] { return paintBalls(skin, count, size); },
-                            {.mipmaps = false});
+        return Texture::named(fmt::format("ball {} {}", kind, skin.name),
+                              [skin, count, size] { return paintBalls(skin, count, size); },
+                              {.mipmaps = false});
     };
     return {std::string(skin.name),
             tile(fmt::format("skin {}", skin.name), 512, 256,

@@ -17,15 +17,6 @@ struct CosmeticArt {
     Texture preview;  ///< A wide strip.
 };
 
-/// The process's one texture of that name, as `Texture::named` makes it, whose painting a shop may
-/// begin on a worker thread as it opens, so that it is under way while the menu is laid out. The
-/// painting must be pure: begun early or made late, it gives the same pixels.
-Texture paintedAhead(std::string_view name, Texture::Maker paint, TextureOptions options);
-/// Begins to paint a texture of `paintedAhead` that the GL context lacks, unless that is under way
-/// or done and not yet taken. Does nothing for any other texture. Its next making takes what was
-/// painted.
-void beginPainting(const Texture& texture);
-
 inline std::vector<Texture> texturesOf(const std::vector<CosmeticArt>& looks) {
     std::vector<Texture> textures;
     for (const CosmeticArt& look : looks) textures.push_back(look.texture);

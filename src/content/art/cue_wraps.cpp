@@ -137,9 +137,9 @@ Bitmap paintCue(const Wrap& wrap, int width, int height, const CuePose& pose) {
 CosmeticArt cueArt(std::string_view name, const Texture& texture,
                    const std::function<Wrap()>& makeWrap) {
     const auto picture = [&](const char* kind, int width, int height, CuePose pose) {
-        return paintedAhead(fmt::format("cue {} {}", kind, name),
-                            [=] { return paintCue(makeWrap(), width, height, pose); },
-                            {.mipmaps = false});
+        return Texture::named(fmt::format("cue {} {}", kind, name),
+                              [=] { return paintCue(makeWrap(), width, height, pose); },
+                              {.mipmaps = false});
     };
     return {std::string(name), texture,
             picture("tile", 384, 192, {{363, 49}, {-0.96F, 0.28F}, 37.3F, 96}),

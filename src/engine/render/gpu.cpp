@@ -173,9 +173,26 @@ struct Gpu::Objects {
         held.content = content;
     }
 
+    /// Its levels: those begun early if there are any, or else made now.
+    std::future<std::vector<Bitmap>> making(const std::shared_ptr<Texture::Content>& content,
+                                            std::launch launch) {
+        const auto begun = early.find(content.get());
+        if (begun == early.end())
+            return std::async(launch, [content] { return levelsOf(content); });
+        std::future<std::vector<Bitmap>> levels = std::move(begun->second.levels);
+        early.erase(begun);
+        return levels;
+    }
+
+    struct Early {
+        std::shared_ptr<Texture::Content> content;  ///< Kept for the key's sake.
+        std::future<std::vector<Bitmap>> levels;
+    };
+
     std::unordered_map<const Shader::Source*, Program> programs;
     std::unordered_map<const void*, TextureUpload> textures;
     std::unordered_map<const void*, MeshUpload> meshes;
+    std::unordered_map<const void*, Early> early;
     Texture white{[] { return Texture().bitmap(); }, {.mipmaps = false}};
 };
 
@@ -196,13 +213,22 @@ bool Gpu::holds(const Texture& texture) const {
     return objects_->textures.contains(texture.content_.get());
 }
 
+void Gpu::beginMaking(const std::vector<Texture>& textures) {
+    for (const Texture& texture : textures) {
+        const auto& content = texture.content_;
+        if (!content || holds(texture) || objects_->early.contains(content.get())) continue;
+        objects_->early[content.get()] = {content, std::async(std::launch::async, [content] {
+                                              return Objects::levelsOf(content);
+                                          })};
+    }
+}
+
 bool Gpu::prepare(const std::vector<Texture>& textures) {
     std::map<std::shared_ptr<Texture::Content>, std::future<std::vector<Bitmap>>> making;
     for (const Texture& texture : textures) {
         const auto& content = texture.content_;
         if (!content || holds(texture) || making.contains(content)) continue;
-        making[content] =
-            std::async(std::launch::async, [content] { return Objects::levelsOf(content); });
+        making[content] = objects_->making(content, std::launch::async);
     }
     for (auto& [content, levels] : making) {
         Objects::fill(objects_->textures[content.get()], content, levels.get());
@@ -215,7 +241,9 @@ PixelSize Gpu::bind(const Texture& texture, int unit) {
     TextureUpload& held = objects_->textures[content.get()];
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, held.id);
-    if (held.content.expired()) Objects::fill(held, content, Objects::levelsOf(content));
+    if (held.content.expired()) {
+        Objects::fill(held, content, objects_->making(content, std::launch::deferred).get());
+    }
     return held.size;
 }
 
@@ -235,6 +263,9 @@ void Gpu::sweep() {
     const auto isOrphan = [](const auto& entry) { return entry.second.content.expired(); };
     std::erase_if(objects_->textures, isOrphan);
     std::erase_if(objects_->meshes, isOrphan);
+    // Begun for a texture that nobody holds any more, such as a menu's that closed at once.
+    std::erase_if(objects_->early,
+                  [](const auto& entry) { return entry.second.content.use_count() == 1; });
 }
 
 }  // namespace engine

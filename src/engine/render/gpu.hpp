@@ -52,7 +52,8 @@ private:
 /// mipmaps read them, and rounded alike.
 Bitmap halved(const Bitmap& level);
 
-/// Lives inside the Renderer, and so no longer than the context. Everything is uploaded on its
+/// Lives inside the Renderer, and so no longer than the context. A screen that is being built may
+/// begin its pictures here, while the code that draws takes them. Everything is uploaded on its
 /// first use, and again under a later context.
 class Gpu : public Service<Gpu> {
 public:
@@ -67,6 +68,10 @@ public:
     /// pictures would otherwise make them one after another, as each is bound.
     /// False if it lacked none.
     bool prepare(const std::vector<Texture>& textures);
+    /// Begins to make those of the textures that it lacks, on other cores, and goes on. Whatever
+    /// later needs one takes what was made, so that a screen's first picture need not wait for
+    /// pictures that could be made while the screen was being built.
+    void beginMaking(const std::vector<Texture>& textures);
     [[nodiscard]] bool holds(const Texture& texture) const;
     /// Binds a texture to a unit and tells its size.
     PixelSize bind(const Texture& texture, int unit = 0);

@@ -5,10 +5,15 @@
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/debug_view.hpp"
+#include "engine/render/gpu.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/line.hpp"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -123,6 +128,36 @@ TEST_F(RendererTest, ATextureIsMadeWhenFirstDrawnAndAgainForANewContext) {
     context.reset();
     EXPECT_EQ(seenAt(0, 4), kRed);
     EXPECT_EQ(made, 2);
+}
+
+TEST_F(RendererTest, ATextureBegunEarlyIsMadeOnceElsewhereAndTakenByTheDraw) {
+    const std::thread::id here = std::this_thread::get_id();
+    std::atomic<int> made = 0;
+    std::atomic<int> madeElsewhere = 0;
+    const Texture texture([&] {
+        ++made;
+        if (std::this_thread::get_id() != here) ++madeElsewhere;
+        return Bitmap::paint(16, 16,
+                             [](Vec2 uv) { return uv.y < 0.5F ? colors::Red : colors::Green; });
+    });
+    addSquare(kZero, colors::White).material.setMainTexture(texture);
+    world.runFrame();
+    context.emplace();
+    gpu().beginMaking({texture});
+    gpu().beginMaking({texture});  // Under way already.
+    // Made before anything is drawn.
+    for (int wait = 0; made == 0 && wait < 10'000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(seenAt(0, 4), kRed);
+    EXPECT_EQ(seenAt(0, -4), kGreen);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(madeElsewhere, 1);
+
+    gpu().beginMaking({texture});  // The context holds it.
+    EXPECT_EQ(seenAt(0, 4), kRed);
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(RendererTest, AMaterialIsSharedUntilARendererMakesItItsOwn) {

@@ -5,6 +5,7 @@
 #include "content/art/cue_wraps.hpp"
 #include "content/scenes/online/adverts.hpp"
 #include "content/widgets/page.hpp"
+#include "engine/render/gpu.hpp"
 #include "frontend/flags.hpp"
 #include "frontend/shop/item_shop.hpp"
 #include "frontend/shop/list_marker.hpp"
@@ -86,13 +87,16 @@ Scroller fillShop(const Page& page, CosmeticShop& shop, const Stock& stock,
     addPreview(counter, shop, stock.plain);
     const Scroller grid = tileGrid(counter, "Shelf", at::bottomBand(424), {stock.tileWidth, 180},
                                    Axis::Horizontal, kShelfRows, kTileGap);
-    // What the first picture shows is painted while the rest of the shop is built and laid out.
-    art::beginPainting(stock.plain.preview);
-    const auto inView =
-        static_cast<std::size_t>((kShelfWidth + kTileGap) / (stock.tileWidth + kTileGap)) *
-        kShelfRows;
-    for (std::size_t item = 0; item < std::min(inView, stock.items.size()); ++item) {
-        art::beginPainting(stock.items[item].tile);
+    // What the first picture shows is made while the rest of the shop is built and laid out.
+    if (Gpu::exists()) {
+        const auto inView =
+            static_cast<std::size_t>((kShelfWidth + kTileGap) / (stock.tileWidth + kTileGap)) *
+            kShelfRows;
+        std::vector<Texture> shown{stock.plain.preview};
+        for (std::size_t item = 0; item < std::min(inView, stock.items.size()); ++item) {
+            shown.push_back(stock.items[item].tile);
+        }
+        gpu().beginMaking(shown);
     }
     for (const art::CosmeticArt& item : stock.items) {
         shop.previews.push_back({item.name, item.preview});
