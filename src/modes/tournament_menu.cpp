@@ -34,8 +34,9 @@ void TournamentMenu::OnPlayPress() {
         // Paid as the first round's match starts; a player who cannot pay still plays.
         if (!isOn(roundKey())) std::ignore = Wallet().trySpend(kTournamentFee);
         store().set(keys::NEWTOURNAMENT, 1);
-        // A round is one frame, whatever a screen before stored.
+        // A round is a match of one frame, whatever a screen or the round before stored.
         store().set(keys::CURRENT_FRAME, 1);
+        store().zero(keys::PLAYED_FRAME, keys::PLAYER_FRAME, keys::AI_FRAME);
     });
 }
 

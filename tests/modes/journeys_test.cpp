@@ -145,6 +145,19 @@ TEST_F(TournamentJourney, ARoundIsOneFrameWhateverASingleMatchHadChosen) {
     EXPECT_EQ(Wallet().coins(), 100);
 }
 
+TEST_F(TournamentJourney, EachRoundStartsAtTheFirstFrameOfANewMatch) {
+    goToBracket();
+    playRound("ROUND 1");
+    game.walk({"OnContinueClick", "OnNextClick"});
+    ASSERT_TRUE(game.reaches(scenes::TournamentMenu));
+    game.pressWhenShown("OnPlayPress");
+    ASSERT_TRUE(game.reaches(scenes::GamePlay));
+    EXPECT_TRUE(game.waitUntil([&] { return game.canPress("breakYes"); }, 10))
+        << "a new match asks who breaks";
+    EXPECT_TRUE(game.shows("Frame 1"));
+    EXPECT_FALSE(game.shows("Frame 2"));
+}
+
 TEST_F(TournamentJourney, ARoundLeftFromThePauseMenuIsPlayedAgainstTheSameOpponent) {
     goToBracket();
     playRound("ROUND 1");
