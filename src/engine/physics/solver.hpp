@@ -45,9 +45,11 @@ private:
     bool surveyFixtures();
     void sortFixtures();
     void read(Mover& mover, bool sceneryChanged);
+    [[nodiscard]] static bool staysAsleep(Mover& mover, bool sceneryChanged);
     void applyForces(Mover& mover) const;
     static bool staysStill(const Mover& mover);
     static void write(Mover& mover);
+    static void fallAsleep(Mover& mover);
     void report();
 
     // solver_impacts.cpp

@@ -195,6 +195,91 @@ TEST(Physics, ABallDropsThroughAnOpeningRestsBelowAndIsHeldAgainWhenPutBack) {
     EXPECT_EQ(ball.object().position().y, kRadius);
 }
 
+// A ball that has lain still for a while is left alone by the steps, until something comes to it.
+// Where a ball lies, where it may be put, and how two more that lie 5 short of those strike.
+constexpr Vec3 kSpot{0, kRadius, 0};
+constexpr Vec3 kPut{0, kRadius, 5};
+constexpr Vec3 kStrike{40, 0, 0};
+
+// A ball that has lain still for a while is left alone by the steps, until something comes to it.
+TEST(Physics, ABallAtRestFeelsWhateverComesToIt) {
+    constexpr int kPassingLayer = 5;
+    using Strikers = std::array<Body*, 2>;
+    struct Case {
+        const char* what;
+        std::function<void(PhysicsBox&, Body&, Strikers)> comes;
+        std::function<bool(const Body&, Strikers)> felt;
+    };
+    const auto movedFrom = [](Vec3 from) {
+        return [from](const Body& ball, Strikers) { return ball.object().position() != from; };
+    };
+    const Case cases[] = {
+        {"a velocity",
+         [](PhysicsBox&, Body& ball, Strikers) {
+             ball.setVelocity({5, 0, 0});
+         },
+         movedFrom(kSpot)},
+        {"a force",
+         [](PhysicsBox&, Body& ball, Strikers) {
+             ball.addForce({0, 0, 500});
+         },
+         movedFrom(kSpot)},
+        {"a torque",
+         [](PhysicsBox&, Body& ball, Strikers) {
+             ball.addTorque({0, 0, 1e4F});
+         },
+         [](const Body& ball, Strikers) { return ball.object().rotation() != kNoRotation; }},
+        {"a ball that strikes it",
+         [](PhysicsBox&, Body&, Strikers strikers) { strikers[0]->setVelocity(kStrike); },
+         movedFrom(kSpot)},
+        {"a ball put on it", [](PhysicsBox& box, Body&, Strikers) { box.addBall(0.3F, 0); },
+         movedFrom(kSpot)},
+        {"a ball that strikes where it was put",
+         [](PhysicsBox&, Body& ball, Strikers strikers) {
+             ball.object().setPosition(kPut);
+             strikers[1]->setVelocity(kStrike);
+         },
+         movedFrom(kPut)},
+        {"a ball that its new layer lets pass",
+         [](PhysicsBox&, Body& ball, Strikers strikers) {
+             ball.object().layer = kPassingLayer;
+             strikers[0]->setVelocity(kStrike);
+         },
+         [](const Body& ball, Strikers) { return ball.object().position() == kSpot; }},
+        {"a post moved onto it",
+         [](PhysicsBox&, Body&, Strikers) {
+             findObject("post")->setPosition({kRadius, 0, 0});
+         },
+         [](const Body& ball, Strikers) { return ball.object().position().x < 0; }},
+        {"the floor's leaving",
+         [](PhysicsBox& box, Body&, Strikers) {
+             box.floor.object().setPosition({0, -2, 0});
+         },
+         [](const Body& ball, Strikers) { return ball.object().position().y < kRadius; }},
+        {"a ball that strikes it once it is kinematic",
+         [](PhysicsBox&, Body& ball, Strikers strikers) {
+             ball.setKinematic(true);
+             strikers[0]->setVelocity(kStrike);
+         },
+         [](const Body& ball, Strikers strikers) {
+             return ball.object().position() == kSpot && strikers[0]->object().position().x < 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsBox box;
+        box.physics.setLayersCollide(kPassingLayer, 0, false);
+        Body& ball = box.addBall(kSpot.x, kSpot.z);
+        const Strikers strikers{&box.addBall(-5, kSpot.z), &box.addBall(-5, kPut.z)};
+        box.addWall({10, 0, -8}, {0.2F, 5, 0.2F}).object().name = "post";
+        box.step(20);
+        ASSERT_EQ(ball.object().position(), kSpot);
+        c.comes(box, ball, strikers);
+        box.step(kStepsPerSecond);
+        EXPECT_TRUE(c.felt(ball, strikers));
+    }
+}
+
 TEST(Physics, WhatIsNotFiniteIsRefused) {
     PhysicsBox box;
     LogCapture log;
