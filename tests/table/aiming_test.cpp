@@ -220,6 +220,52 @@ TEST(Guide, ReachesWithThePowerAndHoldsItsPredictionsThroughTheShot) {
     EXPECT_FALSE(shows(table, "Vector CueBallLine Line"));
 }
 
+// While nothing moves the guide's answers are kept; whatever moves shows in the very next frame.
+TEST(Guide, FollowsABallMovedUnderAStillAimAndATurnOfTheAimInTheNextFrame) {
+    PlayedTable table;
+    table.breakOff();
+    table.clear();
+    table.put(1, onTable(10, 0));
+    table.put(2, onTable(0, 5));
+    table.putWhite(onTable(-20, 0));
+    aimCue(90);
+    table.wait(3);
+    const RayCastReflection& guide = table.guide();
+    const auto aimedAt = [&guide] { return guide.TargetBall ? guide.TargetBall->name : ""; };
+    ASSERT_EQ(aimedAt(), "1");
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* aimedAt;
+    };
+    const Change changes[] = {
+        {"a ball put across the line", [&] { table.put(2, onTable(0, 0)); }, "2"},
+        {"that ball moved a little", [&] { table.put(2, onTable(0, 0.3F)); }, "2"},
+        {"that ball taken away", [&] { table.put(2, onTable(0, 5)); }, "1"},
+        {"the aim turned a little", [] { aimCue(90.5F); }, "1"},
+        {"the target moved", [&] { table.put(1, onTable(12, 0)); }, "1"},
+        {"the aim turned onto the other",
+         [&] {
+             const Vec3 way = table.ball(2).position() - table.white().position();
+             aimCue(toDegrees(std::atan2(way.x, way.z)));
+         },
+         "2"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const Vec3 before = guide.ghostBall->position();
+        change.make();
+        table.frames(1);
+        const Vec3 next = guide.ghostBall->position();
+        EXPECT_NE(next, before);
+        EXPECT_EQ(aimedAt(), change.aimedAt);
+        // What the next frame showed is what the guide goes on showing.
+        table.wait(1);
+        EXPECT_EQ(guide.ghostBall->position(), next);
+    }
+}
+
 TEST(Guide, ShowsLessInAProTournamentAndMoreWithTheAimAssist) {
     for (const bool isPro : {false, true}) {
         PlayedTable table;

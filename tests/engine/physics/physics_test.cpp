@@ -295,6 +295,70 @@ TEST(Physics, WhatIsNotFiniteIsRefused) {
     EXPECT_FALSE(rayCast({{NAN, 0, 0}, kRight}));
 }
 
+// The same cast again finds what has changed since.
+TEST(Casts, SeeAtOnceWhatHasMovedChangedItsLayerOrComeOrGone) {
+    struct Case {
+        const char* what;
+        std::function<void(PhysicsBox&, Object& target)> change;
+        std::optional<float> distance;  ///< Of the hit on the target, if any.
+    };
+    constexpr Ray kCast{{-10, kRadius, 0}, kRight};
+    const Case cases[] = {
+        {"nothing", [](PhysicsBox&, Object&) {}, 10 - kRadius},
+        {"moved along",
+         [](PhysicsBox&, Object& t) {
+             t.setPosition({2, kRadius, 0});
+         },
+         12 - kRadius},
+        {"moved aside",
+         [](PhysicsBox&, Object& t) {
+             t.setPosition({0, kRadius, 3});
+         },
+         {}},
+        {"moved with its parent",
+         [](PhysicsBox& box, Object& t) {
+             Object& parent = box.scene.add("parent");
+             t.setParent(&parent, Object::Keep::WorldPose);
+             box.step();
+             EXPECT_TRUE(sphereCast(kCast, 0.1F));
+             parent.setPosition({0, 0, 3});
+         },
+         {}},
+        {"grown", [](PhysicsBox&, Object& t) { t.setLocalScale(4); }, 10 - 2 * kRadius},
+        {"on a layer that the cast passes",
+         [](PhysicsBox&, Object& t) { t.layer = kIgnoreCastsLayer; },
+         {}},
+        {"switched off",
+         [](PhysicsBox&, Object& t) { t.get<SphereCollider>().setEnabled(false); },
+         {}},
+        {"gone",
+         [](PhysicsBox& box, Object& t) {
+             t.destroy();
+             box.world.runFrame();
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsBox box;
+        Object& target = box.addBall(0, 0).object();
+        target.name = "target";
+        box.step();
+        ASSERT_TRUE(sphereCast(kCast, 0.1F));
+        c.change(box, target);
+        const auto hit = sphereCast(kCast, 0.1F);
+        const bool hitsTarget = hit && hit->object().name == "target";
+        ASSERT_EQ(hitsTarget, c.distance.has_value());
+        if (hitsTarget) EXPECT_NEAR(hit->distance, *c.distance - 0.1F, 1e-4F);
+    }
+
+    PhysicsBox box;
+    box.addBall(0, 0).object().name = "target";
+    ASSERT_EQ(sphereCast(kCast, 0.1F)->object().name, "target");
+    box.addBall(-5, 0).object().name = "nearer";
+    EXPECT_EQ(sphereCast(kCast, 0.1F)->object().name, "nearer");
+}
+
 TEST(Casts, FindTheSurfaceOfEachShape) {
     struct Case {
         const char* name;
