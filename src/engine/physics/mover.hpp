@@ -27,7 +27,8 @@ struct Mover {
     double inverseMass = 0;  ///< 0 when kinematic.
     int layer = 0;
     bool isSolid = false;
-    bool isLevel = false;  ///< Its height is held.
+    bool isLevel = false;    ///< Its height is held.
+    bool isOnFloor = false;  ///< A Floor held it when it was last read.
     /// It has touched an opening of a Floor since it was last put somewhere.
     bool isDropping = false;
 

@@ -54,8 +54,11 @@ void Solver::step() {
     if (movers_.empty()) return;
 
     const bool sceneryChanged = surveyFixtures();
+    const bool floorsChanged = surveyFloors();
     for (Mover& mover : movers_) {
-        if (!mover.isAsleep || !staysAsleep(mover, sceneryChanged)) read(mover, sceneryChanged);
+        if (!mover.isAsleep || !staysAsleep(mover, sceneryChanged, floorsChanged)) {
+            read(mover, sceneryChanged);
+        }
     }
     for (Mover& mover : movers_) separate(mover);
     move();
@@ -106,6 +109,23 @@ bool Solver::surveyFixtures() {
     return changed;
 }
 
+bool Solver::surveyFloors() {
+    const std::vector<Floor*>& floors = Floor::all();
+    bool changed = floors.size() != floorsSeen_.size();
+    floorsSeen_.resize(floors.size());
+    for (std::size_t i = 0; i < floors.size(); ++i) {
+        const Floor& floor = *floors[i];
+        const FloorSeen seen{&floor, floor.object().poseVersion(), floor.size, floor.grip};
+        FloorSeen& before = floorsSeen_[i];
+        if (before.floor != seen.floor || before.poseVersion != seen.poseVersion ||
+            before.size != seen.size || before.grip != seen.grip) {
+            before = seen;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void Solver::sortFixtures() {
     nearFixtures_.build(fixtures_, [](const Fixture&) { return true; });
     nearTriggers_.build(fixtures_, [](const Fixture& fixture) { return fixture.isTrigger; });
@@ -141,7 +161,7 @@ void Solver::read(Mover& mover, bool sceneryChanged) {
 // What read() would leave of a body that was asleep, if nothing has put it, set it moving or
 // changed what holds it since; otherwise false, and read() has to look afresh. Most balls lie so
 // through most of a frame, and so skip the reading, the look ahead and the writing.
-bool Solver::staysAsleep(Mover& mover, bool sceneryChanged) {
+bool Solver::staysAsleep(Mover& mover, bool sceneryChanged, bool floorsChanged) {
     const Body& body = *mover.body;
     const Object& object = *mover.object;
     const bool isSolid = mover.sphere != nullptr && !mover.sphere->isTrigger;
@@ -150,28 +170,36 @@ bool Solver::staysAsleep(Mover& mover, bool sceneryChanged) {
         object.layer != mover.layer || isSolid != mover.isSolid) {
         return false;
     }
-    // Its object has not moved since the solver left it there, and its body is still at rest.
-    Point position = mover.solvedPosition;
-    const Floor* floor = mover.isDropping ? nullptr : floorUnder(position, mover.radius);
-    if (floor != nullptr) position.y = floor->object().position().y + mover.radius;
-    const bool isLevel = floor != nullptr || body.freezeHeight;
-    // Its way would be another, or gravity would pull it.
-    if (position != mover.position || (body.useGravity && !mover.isSupported && !isLevel)) {
-        return false;
+    // Its object has not moved since the solver left it there, and its body is still at rest; if
+    // no floor has changed either, what held it holds it as before.
+    bool isOnFloor = mover.isOnFloor;
+    if (floorsChanged) {
+        Point position = mover.solvedPosition;
+        const Floor* floor = mover.isDropping ? nullptr : floorUnder(position, mover.radius);
+        if (floor != nullptr) position.y = floor->object().position().y + mover.radius;
+        // Its way would be another.
+        if (position != mover.position) return false;
+        isOnFloor = floor != nullptr;
     }
+    const bool isLevel = isOnFloor || body.freezeHeight;
+    if (body.useGravity && !mover.isSupported && !isLevel) return false;
 
+    mover.isOnFloor = isOnFloor;
     mover.isLevel = isLevel;
     mover.inverseMass = body.inverseMass();
     mover.mayOverlap = mover.isStirred = false;
-    mover.struckBefore.swap(mover.struck);
-    mover.struck.clear();
+    if (!mover.struck.empty() || !mover.struckBefore.empty()) {
+        mover.struckBefore.swap(mover.struck);
+        mover.struck.clear();
+    }
     return true;
 }
 
 void Solver::applyForces(Mover& mover) const {
     Body& body = *mover.body;
     const Floor* floor = mover.isDropping ? nullptr : floorUnder(mover.position, mover.radius);
-    mover.isLevel = floor != nullptr || body.freezeHeight;
+    mover.isOnFloor = floor != nullptr;
+    mover.isLevel = mover.isOnFloor || body.freezeHeight;
     if (floor != nullptr) mover.position.y = floor->object().position().y + mover.radius;
     if (staysStill(mover)) return;
 

@@ -349,7 +349,9 @@ TEST(Casts, SeeAtOnceWhatHasMovedChangedItsLayerOrComeOrGone) {
         const auto hit = sphereCast(kCast, 0.1F);
         const bool hitsTarget = hit && hit->object().name == "target";
         ASSERT_EQ(hitsTarget, c.distance.has_value());
-        if (hitsTarget) EXPECT_NEAR(hit->distance, *c.distance - 0.1F, 1e-4F);
+        if (hitsTarget) {
+            EXPECT_NEAR(hit->distance, *c.distance - 0.1F, 1e-4F);
+        }
     }
 
     PhysicsBox box;
