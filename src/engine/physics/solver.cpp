@@ -60,7 +60,9 @@ void Solver::step() {
             read(mover, sceneryChanged);
         }
     }
-    for (Mover& mover : movers_) separate(mover);
+    for (Mover& mover : movers_) {
+        if (!mover.sleeps()) separate(mover);
+    }
     move();
     for (Mover& mover : movers_) write(mover);
     for (Mover& mover : movers_) watchTriggers(mover);

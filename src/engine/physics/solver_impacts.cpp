@@ -160,6 +160,8 @@ void Solver::lookAhead(Mover& mover, double now) {
 // ways begin before its own ends. The answer is that of a search of every pair in the order of the
 // list: the earliest impact, and of two at the same moment the one that comes first.
 std::optional<Solver::PairImpact> Solver::firstPairImpact(double within) {
+    // Of two that stand still, neither strikes the other.
+    if (std::ranges::none_of(ways_, [](const Way& way) { return way.isMoving; })) return {};
     sortWays();
     std::optional<PairImpact> first;
     std::pair<std::size_t, std::size_t> firstInList;
