@@ -170,6 +170,33 @@ TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {
     EXPECT_GT(turnBy(table, {0, 140}, 30), 1);
 }
 
+// Overhead the follow camera keeps facing the table's middle however it or that point is moved.
+TEST(Cameras, OverheadTheFollowCameraFacesItsTargetInTheStepAfterAnyMove) {
+    PlayedTable table;
+    table.breakOff();
+    Object& camera = table.object("FollowCamera");
+    Object& target = table.object("TopViewTarget");
+    const auto facesTarget = [&] {
+        return angleBetween(camera.forward(), target.position() - camera.position()) < 0.01F;
+    };
+    ASSERT_TRUE(facesTarget());
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"the target moved", [&] { target.setPosition(target.position() + Vec3(3, 0, 2)); }},
+        {"the camera moved", [&] { camera.setPosition(camera.position() + Vec3(-2, 1, 0)); }},
+        {"the camera turned",
+         [&] {
+             camera.setEuler({10, 20, 0});
+         }},
+    };
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        move();
+        ASSERT_FALSE(facesTarget());
+        table.frames(1);
+        EXPECT_TRUE(facesTarget());
+    }
+}
+
 TEST(Cameras, FollowTheShotFromItsPocketAndComeBackOverhead) {
     PlayedTable table;
     table.breakOff();
