@@ -31,19 +31,28 @@ void CastMemo::keep(const Question& question, const std::optional<Hit>& answer) 
     keptCount_ = std::max(keptCount_, nextSlot_ == 0 ? kKept : nextSlot_);
 }
 
+// Only the colliders that run now are read, so that none that has gone since is.
 bool CastMemo::holds() const {
-    if (world().structureVersion() != structureVersion_) return false;
-    return std::ranges::all_of(seen_, [](const Seen& seen) {
-        return seen.object->poseVersion() == seen.poseVersion && seen.object->layer == seen.layer;
-    });
+    const std::vector<Collider*>& colliders = Collider::all();
+    if (world().structureVersion() != structureVersion_ || colliders.size() != seen_.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        const Object& object = colliders[i]->object();
+        const Seen& seen = seen_[i];
+        if (seen.collider != colliders[i] || seen.poseVersion != object.poseVersion() ||
+            seen.layer != object.layer) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CastMemo::lookAgain() {
     structureVersion_ = world().structureVersion();
     seen_.clear();
     for (const Collider* collider : Collider::all()) {
-        const Object& object = collider->object();
-        seen_.push_back({&object, object.poseVersion(), object.layer});
+        seen_.push_back({collider, collider->object().poseVersion(), collider->object().layer});
     }
     keptCount_ = nextSlot_ = 0;
 }

@@ -26,8 +26,8 @@ private:
     static constexpr std::size_t kKept = 16;
 
     struct Seen {
-        const Object* object;  ///< A collider's, in the order of the colliders.
-        std::uint32_t poseVersion;
+        const Collider* collider;
+        std::uint32_t poseVersion;  ///< Of its object.
         int layer;
     };
     struct Kept {
@@ -39,7 +39,6 @@ private:
     [[nodiscard]] bool holds() const;
     void lookAgain();
 
-    /// While it holds, the colliders are those that were seen.
     std::uint64_t structureVersion_ = 0;
     std::vector<Seen> seen_;
     std::array<Kept, kKept> kept_{};
