@@ -170,6 +170,33 @@ TEST(Aiming, BehindTheCueDragsUpMoveTheCameraUntilTheTopViewIsBack) {
     EXPECT_GT(turnBy(table, {0, 140}, 30), 1);
 }
 
+// Overhead the follow camera keeps facing the table's middle however it or that point is moved.
+TEST(Cameras, OverheadTheFollowCameraFacesItsTargetInTheStepAfterAnyMove) {
+    PlayedTable table;
+    table.breakOff();
+    Object& camera = table.object("FollowCamera");
+    Object& target = table.object("TopViewTarget");
+    const auto facesTarget = [&] {
+        return angleBetween(camera.forward(), target.position() - camera.position()) < 0.01F;
+    };
+    ASSERT_TRUE(facesTarget());
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"the target moved", [&] { target.setPosition(target.position() + Vec3(3, 0, 2)); }},
+        {"the camera moved", [&] { camera.setPosition(camera.position() + Vec3(-2, 1, 0)); }},
+        {"the camera turned",
+         [&] {
+             camera.setEuler({10, 20, 0});
+         }},
+    };
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        move();
+        ASSERT_FALSE(facesTarget());
+        table.frames(1);
+        EXPECT_TRUE(facesTarget());
+    }
+}
+
 TEST(Cameras, FollowTheShotFromItsPocketAndComeBackOverhead) {
     PlayedTable table;
     table.breakOff();
@@ -218,6 +245,52 @@ TEST(Guide, ReachesWithThePowerAndHoldsItsPredictionsThroughTheShot) {
     table.wait(1);
     EXPECT_NEAR(table.guide().ExtendedPower, 30, 0.2F);
     EXPECT_FALSE(shows(table, "Vector CueBallLine Line"));
+}
+
+// While nothing moves the guide's answers are kept; whatever moves shows in the very next frame.
+TEST(Guide, FollowsABallMovedUnderAStillAimAndATurnOfTheAimInTheNextFrame) {
+    PlayedTable table;
+    table.breakOff();
+    table.clear();
+    table.put(1, onTable(10, 0));
+    table.put(2, onTable(0, 5));
+    table.putWhite(onTable(-20, 0));
+    aimCue(90);
+    table.wait(3);
+    const RayCastReflection& guide = table.guide();
+    const auto aimedAt = [&guide] { return guide.TargetBall ? guide.TargetBall->name : ""; };
+    ASSERT_EQ(aimedAt(), "1");
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* aimedAt;
+    };
+    const Change changes[] = {
+        {"a ball put across the line", [&] { table.put(2, onTable(0, 0)); }, "2"},
+        {"that ball moved a little", [&] { table.put(2, onTable(0, 0.3F)); }, "2"},
+        {"that ball taken away", [&] { table.put(2, onTable(0, 5)); }, "1"},
+        {"the aim turned a little", [] { aimCue(90.5F); }, "1"},
+        {"the target moved", [&] { table.put(1, onTable(12, 0)); }, "1"},
+        {"the aim turned onto the other",
+         [&] {
+             const Vec3 way = table.ball(2).position() - table.white().position();
+             aimCue(toDegrees(std::atan2(way.x, way.z)));
+         },
+         "2"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const Vec3 before = guide.ghostBall->position();
+        change.make();
+        table.frames(1);
+        const Vec3 next = guide.ghostBall->position();
+        EXPECT_NE(next, before);
+        EXPECT_EQ(aimedAt(), change.aimedAt);
+        // What the next frame showed is what the guide goes on showing.
+        table.wait(1);
+        EXPECT_EQ(guide.ghostBall->position(), next);
+    }
 }
 
 TEST(Guide, ShowsLessInAProTournamentAndMoreWithTheAimAssist) {

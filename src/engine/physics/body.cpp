@@ -8,24 +8,29 @@
 namespace engine {
 
 void Body::setKinematic(bool kinematic) {
+    ++pushes_;
     kinematic_ = kinematic;
     if (kinematic_) sleep();
 }
 
 void Body::setVelocity(Vec3 velocity) {
+    ++pushes_;
     if (accepts(velocity, "velocity")) velocity_ = velocity;
 }
 
 void Body::sleep() {
+    ++pushes_;
     velocity_ = angularVelocity_ = pendingVelocity_ = pendingSpin_ = kZero;
 }
 
 void Body::addForce(Vec3 force, ForceMode mode) {
+    ++pushes_;
     const Vec3 change = force * changePerUnit(mode);
     if (accepts(change, "force")) pendingVelocity_ += change;
 }
 
 void Body::addTorque(Vec3 torque, ForceMode mode) {
+    ++pushes_;
     const auto* sphere = object().find<SphereCollider>();
     const float radius = sphere != nullptr ? static_cast<float>(sphere->shape().rounding()) : 1;
     const Vec3 change = torque * changePerUnit(mode) / (kSphereInertia * radius * radius);

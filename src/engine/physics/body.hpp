@@ -64,6 +64,8 @@ private:
     Vec3 pendingVelocity_ = kZero;
     Vec3 pendingSpin_ = kZero;
     bool kinematic_ = false;
+    /// Counts the calls above that may have set it moving, so the solver sees that one came.
+    std::uint32_t pushes_ = 0;
 };
 
 }  // namespace engine

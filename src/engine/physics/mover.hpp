@@ -27,7 +27,8 @@ struct Mover {
     double inverseMass = 0;  ///< 0 when kinematic.
     int layer = 0;
     bool isSolid = false;
-    bool isLevel = false;  ///< Its height is held.
+    bool isLevel = false;    ///< Its height is held.
+    bool isOnFloor = false;  ///< A Floor held it when it was last read.
     /// It has touched an opening of a Floor since it was last put somewhere.
     bool isDropping = false;
 
@@ -37,6 +38,11 @@ struct Mover {
     bool mayOverlap = false;   ///< It came to its place by other means than a sweep.
     bool wasPushed = false;    ///< Out of an overlap, perhaps into another.
     bool isSupported = false;  ///< At rest on the scenery, so gravity can be left out.
+    /// It lay still and untouched through the step before, so its way from then still holds.
+    bool isAsleep = false;
+    // What it was when it fell asleep: its object's pose and its body's pushes.
+    std::uint32_t asleepPose = 0;
+    std::uint32_t asleepPushes = 0;
 
     WallImpact ahead;
     std::vector<Point> path;  ///< The corners of its way in this step, from start to end.
@@ -45,6 +51,8 @@ struct Mover {
     std::vector<Ref<Collider>> overlaps;
 
     [[nodiscard]] bool isMoving() const { return velocity != Point(0); }
+    /// Asleep, and nothing in this step has pushed or struck it.
+    [[nodiscard]] bool sleeps() const { return isAsleep && !isStirred; }
     /// The part of `direction` along which it can move.
     [[nodiscard]] Point free(Point direction) const {
         return isLevel ? Point(direction.x, 0, direction.z) : direction;

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.hpp"
 
+#include "engine/core/world.hpp"
+#include "engine/physics/cast_memo.hpp"
 #include "engine/physics/solver.hpp"
 
 namespace engine {
@@ -17,9 +19,32 @@ bool mayReach(const Shape& shape, Point from, Point direction, double radius, do
     return glm::dot(aside, aside) <= clearance * clearance;
 }
 
+/// The nearest collider that the sphere meets, of all that are running.
+std::optional<Hit> castAmongAll(Ray ray, float radius, float reach, LayerMask layers) {
+    const Point from = ray.origin;
+    const Point direction = glm::normalize(Point(ray.direction));
+
+    std::optional<Hit> nearest;
+    double limit = std::min<double>(reach, kFarthest);
+    for (Collider* collider : Collider::all()) {
+        if (!layers.has(collider->object().layer)) continue;
+        const Shape& shape = collider->shape();
+        if (!mayReach(shape, from, direction, radius, limit)) continue;
+        const auto impact = shape.sweep(from, direction, radius, limit);
+        if (!impact || (nearest && impact->distance >= limit)) continue;
+        if (impact->distance == 0 && shape.separation(from).distance < radius) continue;
+
+        limit = impact->distance;
+        const Point point = from + direction * limit - impact->normal * double{radius};
+        nearest = {collider, point, impact->normal, static_cast<float>(limit)};
+    }
+    return nearest;
+}
+
 }  // namespace
 
-Physics::Physics() : solver_(std::make_unique<Solver>(*this)) {}
+Physics::Physics()
+    : solver_(std::make_unique<Solver>(*this)), castMemo_(std::make_unique<CastMemo>()) {}
 
 Physics::~Physics() = default;
 
@@ -40,24 +65,13 @@ std::optional<Hit> sphereCast(Ray ray, float radius, float reach, LayerMask laye
         !(reach >= 0)) {
         return std::nullopt;
     }
-    const Point from = ray.origin;
-    const Point direction = glm::normalize(Point(ray.direction));
-
-    std::optional<Hit> nearest;
-    double limit = std::min<double>(reach, kFarthest);
-    for (Collider* collider : Collider::all()) {
-        if (!layers.has(collider->object().layer)) continue;
-        const Shape& shape = collider->shape();
-        if (!mayReach(shape, from, direction, radius, limit)) continue;
-        const auto impact = shape.sweep(from, direction, radius, limit);
-        if (!impact || (nearest && impact->distance >= limit)) continue;
-        if (impact->distance == 0 && shape.separation(from).distance < radius) continue;
-
-        limit = impact->distance;
-        const Point point = from + direction * limit - impact->normal * double{radius};
-        nearest = {collider, point, impact->normal, static_cast<float>(limit)};
-    }
-    return nearest;
+    if (!Physics::exists() || !World::exists()) return castAmongAll(ray, radius, reach, layers);
+    CastMemo& memo = physics().castMemo();
+    const CastMemo::Question question = CastMemo::question(ray, radius, reach, layers);
+    if (const auto* kept = memo.find(question)) return *kept;
+    auto answer = castAmongAll(ray, radius, reach, layers);
+    memo.keep(question, answer);
+    return answer;
 }
 
 std::optional<Hit> rayCast(Ray ray, float reach, LayerMask layers) {

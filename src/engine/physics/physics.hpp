@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class CastMemo;
 class Solver;
 
 class Physics : public Service<Physics> {
@@ -32,9 +33,12 @@ public:
     void setLayersCollide(int a, int b, bool collide);
     [[nodiscard]] bool layersCollide(int a, int b) const { return !ignored_[a].has(b); }
 
+    [[nodiscard]] CastMemo& castMemo() { return *castMemo_; }
+
 private:
     std::array<LayerMask, kLayerCount> ignored_{};
     std::unique_ptr<Solver> solver_;
+    std::unique_ptr<CastMemo> castMemo_;
 };
 
 inline Physics& physics() {

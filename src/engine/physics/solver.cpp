@@ -10,11 +10,11 @@ namespace {
 /// Slower than this a body stands still; drag alone would never quite stop it.
 constexpr float kStandstill = 1e-4F;
 
-const Floor* floorUnder(const Mover& mover) {
+const Floor* floorUnder(Point position, double radius) {
     for (const Floor* floor : Floor::all()) {
-        const Vec3 offset = Vec3(mover.position) - floor->object().position();
-        if (std::abs(offset.y - mover.radius) <= floor->grip &&
-            std::abs(offset.x) <= floor->size.x / 2 && std::abs(offset.z) <= floor->size.y / 2) {
+        const Vec3 offset = Vec3(position) - floor->object().position();
+        if (std::abs(offset.y - radius) <= floor->grip && std::abs(offset.x) <= floor->size.x / 2 &&
+            std::abs(offset.z) <= floor->size.y / 2) {
             return floor;
         }
     }
@@ -54,8 +54,15 @@ void Solver::step() {
     if (movers_.empty()) return;
 
     const bool sceneryChanged = surveyFixtures();
-    for (Mover& mover : movers_) read(mover, sceneryChanged);
-    for (Mover& mover : movers_) separate(mover);
+    const bool floorsChanged = surveyFloors();
+    for (Mover& mover : movers_) {
+        if (!mover.isAsleep || !staysAsleep(mover, sceneryChanged, floorsChanged)) {
+            read(mover, sceneryChanged);
+        }
+    }
+    for (Mover& mover : movers_) {
+        if (!mover.sleeps()) separate(mover);
+    }
     move();
     for (Mover& mover : movers_) write(mover);
     for (Mover& mover : movers_) watchTriggers(mover);
@@ -104,12 +111,30 @@ bool Solver::surveyFixtures() {
     return changed;
 }
 
+bool Solver::surveyFloors() {
+    const std::vector<Floor*>& floors = Floor::all();
+    bool changed = floors.size() != floorsSeen_.size();
+    floorsSeen_.resize(floors.size());
+    for (std::size_t i = 0; i < floors.size(); ++i) {
+        const Floor& floor = *floors[i];
+        const FloorSeen seen{&floor, floor.object().poseVersion(), floor.size, floor.grip};
+        FloorSeen& before = floorsSeen_[i];
+        if (before.floor != seen.floor || before.poseVersion != seen.poseVersion ||
+            before.size != seen.size || before.grip != seen.grip) {
+            before = seen;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void Solver::sortFixtures() {
     nearFixtures_.build(fixtures_, [](const Fixture&) { return true; });
     nearTriggers_.build(fixtures_, [](const Fixture& fixture) { return fixture.isTrigger; });
 }
 
 void Solver::read(Mover& mover, bool sceneryChanged) {
+    mover.isAsleep = false;
     Body& body = *mover.body;
     const Object& object = *mover.object;
     const bool wasPut = object.position() != mover.solvedPosition;
@@ -135,10 +160,48 @@ void Solver::read(Mover& mover, bool sceneryChanged) {
     mover.struck.clear();
 }
 
+// What read() would leave of a body that was asleep, if nothing has put it, set it moving or
+// changed what holds it since; otherwise false, and read() has to look afresh. Most balls lie so
+// through most of a frame, and so skip the reading, the look ahead and the writing.
+bool Solver::staysAsleep(Mover& mover, bool sceneryChanged, bool floorsChanged) {
+    const Body& body = *mover.body;
+    const Object& object = *mover.object;
+    const bool isSolid = mover.sphere != nullptr && !mover.sphere->isTrigger;
+    if (sceneryChanged || mover.wasPushed || body.kinematic_ ||
+        object.poseVersion() != mover.asleepPose || body.pushes_ != mover.asleepPushes ||
+        object.layer != mover.layer || isSolid != mover.isSolid) {
+        return false;
+    }
+    // Its object has not moved since the solver left it there, and its body is still at rest; if
+    // no floor has changed either, what held it holds it as before.
+    bool isOnFloor = mover.isOnFloor;
+    if (floorsChanged) {
+        Point position = mover.solvedPosition;
+        const Floor* floor = mover.isDropping ? nullptr : floorUnder(position, mover.radius);
+        if (floor != nullptr) position.y = floor->object().position().y + mover.radius;
+        // Its way would be another.
+        if (position != mover.position) return false;
+        isOnFloor = floor != nullptr;
+    }
+    const bool isLevel = isOnFloor || body.freezeHeight;
+    if (body.useGravity && !mover.isSupported && !isLevel) return false;
+
+    mover.isOnFloor = isOnFloor;
+    mover.isLevel = isLevel;
+    mover.inverseMass = body.inverseMass();
+    mover.mayOverlap = mover.isStirred = false;
+    if (!mover.struck.empty() || !mover.struckBefore.empty()) {
+        mover.struckBefore.swap(mover.struck);
+        mover.struck.clear();
+    }
+    return true;
+}
+
 void Solver::applyForces(Mover& mover) const {
     Body& body = *mover.body;
-    const Floor* floor = mover.isDropping ? nullptr : floorUnder(mover);
-    mover.isLevel = floor != nullptr || body.freezeHeight;
+    const Floor* floor = mover.isDropping ? nullptr : floorUnder(mover.position, mover.radius);
+    mover.isOnFloor = floor != nullptr;
+    mover.isLevel = mover.isOnFloor || body.freezeHeight;
     if (floor != nullptr) mover.position.y = floor->object().position().y + mover.radius;
     if (staysStill(mover)) return;
 
@@ -166,6 +229,8 @@ bool Solver::staysStill(const Mover& mover) {
 }
 
 void Solver::write(Mover& mover) {
+    // It stands where it stood, and where the solver left its object.
+    if (mover.sleeps()) return;
     Body& body = *mover.body;
     Object& object = *mover.object;
     if (mover.isStirred && !body.kinematic_) {
@@ -178,6 +243,17 @@ void Solver::write(Mover& mover) {
         const float degrees = toDegrees(body.angularSpeed()) * kStepSeconds;
         object.setRotation(angleAxis(degrees, body.angularVelocity_) * object.rotation());
     }
+    fallAsleep(mover);
+}
+
+// It sleeps from the next step if this one left it as it found it, with nothing to come.
+void Solver::fallAsleep(Mover& mover) {
+    const Body& body = *mover.body;
+    mover.isAsleep = !mover.isStirred && !body.kinematic_ && body.velocity_ == kZero &&
+                     body.angularVelocity_ == kZero && body.pendingVelocity_ == kZero &&
+                     body.pendingSpin_ == kZero;
+    mover.asleepPose = mover.object->poseVersion();
+    mover.asleepPushes = body.pushes_;
 }
 
 void Solver::report() {

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Floor;
 class Physics;
 
 class Solver {
@@ -25,6 +26,12 @@ private:
         Mover* a;
         Mover* b;
         double delay;
+    };
+    struct FloorSeen {
+        const Floor* floor = nullptr;
+        std::uint32_t poseVersion = 0;
+        Vec2 size{0};
+        float grip = 0;
     };
     struct ContactEvent {
         Collider* first;  ///< Hears first.
@@ -43,11 +50,15 @@ private:
     void listMovers();
     /// True if any of the scenery has changed.
     bool surveyFixtures();
+    /// True if any floor has come, gone, moved or changed its size or grip since the step before.
+    bool surveyFloors();
     void sortFixtures();
     void read(Mover& mover, bool sceneryChanged);
+    [[nodiscard]] static bool staysAsleep(Mover& mover, bool sceneryChanged, bool floorsChanged);
     void applyForces(Mover& mover) const;
     static bool staysStill(const Mover& mover);
     static void write(Mover& mover);
+    static void fallAsleep(Mover& mover);
     void report();
 
     // solver_impacts.cpp
@@ -74,6 +85,7 @@ private:
     std::vector<Way> ways_;            ///< One for each mover.
     std::vector<std::size_t> alongX_;  ///< Indices of ways_, by where their ways begin along x.
     std::vector<float> startsX_;       ///< Where each of ways_ begins along x.
+    std::vector<FloorSeen> floorsSeen_;
     std::vector<ContactEvent> contacts_;
     std::vector<TriggerEvent> triggers_;
 };

@@ -82,7 +82,9 @@ bool Solver::stops(const Fixture& fixture, const Mover& mover) const {
 
 void Solver::move() {
     ways_.resize(movers_.size());
+    // One that sleeps keeps its way, and its path of a point twice, until it is struck.
     for (Mover& mover : movers_) {
+        if (mover.sleeps()) continue;
         mover.path.assign(1, mover.position);
         lookAhead(mover, 0);
     }
@@ -114,7 +116,9 @@ void Solver::move() {
             break;
         }
     }
-    for (Mover& mover : movers_) mover.path.push_back(mover.position);
+    for (Mover& mover : movers_) {
+        if (!mover.sleeps()) mover.path.push_back(mover.position);
+    }
 }
 
 void Solver::lookAhead(Mover& mover, double now) {
@@ -156,6 +160,8 @@ void Solver::lookAhead(Mover& mover, double now) {
 // ways begin before its own ends. The answer is that of a search of every pair in the order of the
 // list: the earliest impact, and of two at the same moment the one that comes first.
 std::optional<Solver::PairImpact> Solver::firstPairImpact(double within) {
+    // Of two that stand still, neither strikes the other.
+    if (std::ranges::none_of(ways_, [](const Way& way) { return way.isMoving; })) return {};
     sortWays();
     std::optional<PairImpact> first;
     std::pair<std::size_t, std::size_t> firstInList;
@@ -238,6 +244,7 @@ void Solver::bounce(Mover& a, Mover& b) {
     a.velocity += yieldA * impulse;
     b.velocity -= yieldB * impulse;
     for (Mover* mover : {&a, &b}) {
+        if (mover->sleeps()) mover->path.resize(1);
         mover->path.push_back(mover->position);
         mover->isStirred = true;
     }

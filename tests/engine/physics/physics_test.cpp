@@ -195,6 +195,91 @@ TEST(Physics, ABallDropsThroughAnOpeningRestsBelowAndIsHeldAgainWhenPutBack) {
     EXPECT_EQ(ball.object().position().y, kRadius);
 }
 
+// A ball that has lain still for a while is left alone by the steps, until something comes to it.
+// Where a ball lies, where it may be put, and how two more that lie 5 short of those strike.
+constexpr Vec3 kSpot{0, kRadius, 0};
+constexpr Vec3 kPut{0, kRadius, 5};
+constexpr Vec3 kStrike{40, 0, 0};
+
+// A ball that has lain still for a while is left alone by the steps, until something comes to it.
+TEST(Physics, ABallAtRestFeelsWhateverComesToIt) {
+    constexpr int kPassingLayer = 5;
+    using Strikers = std::array<Body*, 2>;
+    struct Case {
+        const char* what;
+        std::function<void(PhysicsBox&, Body&, Strikers)> comes;
+        std::function<bool(const Body&, Strikers)> felt;
+    };
+    const auto movedFrom = [](Vec3 from) {
+        return [from](const Body& ball, Strikers) { return ball.object().position() != from; };
+    };
+    const Case cases[] = {
+        {"a velocity",
+         [](PhysicsBox&, Body& ball, Strikers) {
+             ball.setVelocity({5, 0, 0});
+         },
+         movedFrom(kSpot)},
+        {"a force",
+         [](PhysicsBox&, Body& ball, Strikers) {
+             ball.addForce({0, 0, 500});
+         },
+         movedFrom(kSpot)},
+        {"a torque",
+         [](PhysicsBox&, Body& ball, Strikers) {
+             ball.addTorque({0, 0, 1e4F});
+         },
+         [](const Body& ball, Strikers) { return ball.object().rotation() != kNoRotation; }},
+        {"a ball that strikes it",
+         [](PhysicsBox&, Body&, Strikers strikers) { strikers[0]->setVelocity(kStrike); },
+         movedFrom(kSpot)},
+        {"a ball put on it", [](PhysicsBox& box, Body&, Strikers) { box.addBall(0.3F, 0); },
+         movedFrom(kSpot)},
+        {"a ball that strikes where it was put",
+         [](PhysicsBox&, Body& ball, Strikers strikers) {
+             ball.object().setPosition(kPut);
+             strikers[1]->setVelocity(kStrike);
+         },
+         movedFrom(kPut)},
+        {"a ball that its new layer lets pass",
+         [](PhysicsBox&, Body& ball, Strikers strikers) {
+             ball.object().layer = kPassingLayer;
+             strikers[0]->setVelocity(kStrike);
+         },
+         [](const Body& ball, Strikers) { return ball.object().position() == kSpot; }},
+        {"a post moved onto it",
+         [](PhysicsBox&, Body&, Strikers) {
+             findObject("post")->setPosition({kRadius, 0, 0});
+         },
+         [](const Body& ball, Strikers) { return ball.object().position().x < 0; }},
+        {"the floor's leaving",
+         [](PhysicsBox& box, Body&, Strikers) {
+             box.floor.object().setPosition({0, -2, 0});
+         },
+         [](const Body& ball, Strikers) { return ball.object().position().y < kRadius; }},
+        {"a ball that strikes it once it is kinematic",
+         [](PhysicsBox&, Body& ball, Strikers strikers) {
+             ball.setKinematic(true);
+             strikers[0]->setVelocity(kStrike);
+         },
+         [](const Body& ball, Strikers strikers) {
+             return ball.object().position() == kSpot && strikers[0]->object().position().x < 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsBox box;
+        box.physics.setLayersCollide(kPassingLayer, 0, false);
+        Body& ball = box.addBall(kSpot.x, kSpot.z);
+        const Strikers strikers{&box.addBall(-5, kSpot.z), &box.addBall(-5, kPut.z)};
+        box.addWall({10, 0, -8}, {0.2F, 5, 0.2F}).object().name = "post";
+        box.step(20);
+        ASSERT_EQ(ball.object().position(), kSpot);
+        c.comes(box, ball, strikers);
+        box.step(kStepsPerSecond);
+        EXPECT_TRUE(c.felt(ball, strikers));
+    }
+}
+
 TEST(Physics, WhatIsNotFiniteIsRefused) {
     PhysicsBox box;
     LogCapture log;
@@ -208,6 +293,72 @@ TEST(Physics, WhatIsNotFiniteIsRefused) {
     EXPECT_EQ(ball.object().position(), Vec3(1, kRadius, 2));
     EXPECT_EQ(log.errors.size(), 5);
     EXPECT_FALSE(rayCast({{NAN, 0, 0}, kRight}));
+}
+
+// The same cast again finds what has changed since.
+TEST(Casts, SeeAtOnceWhatHasMovedChangedItsLayerOrComeOrGone) {
+    struct Case {
+        const char* what;
+        std::function<void(PhysicsBox&, Object& target)> change;
+        std::optional<float> distance;  ///< Of the hit on the target, if any.
+    };
+    constexpr Ray kCast{{-10, kRadius, 0}, kRight};
+    const Case cases[] = {
+        {"nothing", [](PhysicsBox&, Object&) {}, 10 - kRadius},
+        {"moved along",
+         [](PhysicsBox&, Object& t) {
+             t.setPosition({2, kRadius, 0});
+         },
+         12 - kRadius},
+        {"moved aside",
+         [](PhysicsBox&, Object& t) {
+             t.setPosition({0, kRadius, 3});
+         },
+         {}},
+        {"moved with its parent",
+         [](PhysicsBox& box, Object& t) {
+             Object& parent = box.scene.add("parent");
+             t.setParent(&parent, Object::Keep::WorldPose);
+             box.step();
+             EXPECT_TRUE(sphereCast(kCast, 0.1F));
+             parent.setPosition({0, 0, 3});
+         },
+         {}},
+        {"grown", [](PhysicsBox&, Object& t) { t.setLocalScale(4); }, 10 - 2 * kRadius},
+        {"on a layer that the cast passes",
+         [](PhysicsBox&, Object& t) { t.layer = kIgnoreCastsLayer; },
+         {}},
+        {"switched off",
+         [](PhysicsBox&, Object& t) { t.get<SphereCollider>().setEnabled(false); },
+         {}},
+        {"gone",
+         [](PhysicsBox& box, Object& t) {
+             t.destroy();
+             box.world.runFrame();
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsBox box;
+        Object& target = box.addBall(0, 0).object();
+        target.name = "target";
+        box.step();
+        ASSERT_TRUE(sphereCast(kCast, 0.1F));
+        c.change(box, target);
+        const auto hit = sphereCast(kCast, 0.1F);
+        const bool hitsTarget = hit && hit->object().name == "target";
+        ASSERT_EQ(hitsTarget, c.distance.has_value());
+        if (hitsTarget) {
+            EXPECT_NEAR(hit->distance, *c.distance - 0.1F, 1e-4F);
+        }
+    }
+
+    PhysicsBox box;
+    box.addBall(0, 0).object().name = "target";
+    ASSERT_EQ(sphereCast(kCast, 0.1F)->object().name, "target");
+    box.addBall(-5, 0).object().name = "nearer";
+    EXPECT_EQ(sphereCast(kCast, 0.1F)->object().name, "nearer");
 }
 
 TEST(Casts, FindTheSurfaceOfEachShape) {
