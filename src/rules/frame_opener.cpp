@@ -138,6 +138,8 @@ void _GAMESTART_TRIGGER::breakNo() {
         WhiteBall->Aim();
         offerPlacing();
         isOpponentHotseat = true;
+        // The scoreboard shows whose table it is while the cue ball is placed, too.
+        markTurn(1);
     }
 }
 

@@ -58,6 +58,10 @@ TEST(Opening, AsksOnTheFirstFrameAndThenAlternates) {
             EXPECT_TRUE(table.shows(each.message));
             table.press(each.answer);
         }
+        table.wait(0.5);
+        // The scoreboard marks the breaker's side while the cue ball is placed.
+        EXPECT_EQ(table.object("P1Turn").isActive(), each.breaker == 0);
+        EXPECT_EQ(table.object("P2Turn").isActive(), each.breaker == 1);
         if (each.order == 2 || each.breaker == 0) table.confirmPlacing();
         table.wait(0.5);
         EXPECT_EQ(tableState().side, each.breaker);
