@@ -1,5 +1,6 @@
 #include "shared/text.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace snooker {
@@ -19,6 +20,13 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
         if (!continuesCharacter && count-- == 0) return text.substr(0, i);
     }
     return text;
+}
+
+std::string oneLine(std::string_view text, std::size_t count) {
+    std::string line(firstCharacters(text, count));
+    std::ranges::replace_if(
+        line, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; }, ' ');
+    return line;
 }
 
 }  // namespace snooker

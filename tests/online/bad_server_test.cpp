@@ -102,6 +102,18 @@ TEST_F(BadServer, MarkupIsShownAsItCameAndACountryOutOfRangeHasNoFlag) {
     EXPECT_TRUE(row(2).countryID->texture == flagOf(1));
 }
 
+TEST_F(BadServer, ARankTextKeepsTheEntryPanelToItsFourLines) {
+    server.answer("", {everyList(player("1"))});
+    server.answer("ranking.php", {"12\n\x1b[2J\r\x07seven"});
+    const ScoreManager& screen = game.openLeaderboard();
+    game.press("informationUpdate");
+    EXPECT_THAT(screen.userInformation->text, HasSubstr("Rank : 12 ")) << "a reply of one line";
+    EXPECT_EQ(std::ranges::count(screen.userInformation->text, '\n'), 3);
+    EXPECT_TRUE(std::ranges::none_of(screen.userInformation->text, [](unsigned char byte) {
+        return byte < ' ' && byte != '\n';
+    }));
+}
+
 TEST_F(BadServer, ALateReplyForAnotherPageOrCountryAddsNoRows) {
     server.answer("", {everyList(player("\"Shown\""))});
     for (const char* late : {"pos=8", "ucountry=30"})

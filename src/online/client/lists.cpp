@@ -18,10 +18,7 @@ constexpr std::size_t kMostCharacters = 80;
 std::string textOf(const Json& value) {
     if (value.is_number()) return value.dump();
     if (!value.is_string()) return {};
-    std::string text(firstCharacters(value.get_ref<const std::string&>(), kMostCharacters));
-    std::ranges::replace_if(
-        text, [](unsigned char byte) { return byte < ' '; }, ' ');
-    return text;
+    return oneLine(value.get_ref<const std::string&>(), kMostCharacters);
 }
 
 }  // namespace

@@ -177,8 +177,7 @@ Routine ScoreManager::BreakData() {
 Routine ScoreManager::rankingData() {
     const WebRequest request = web().get(url::rankText(store().get(keys::ID)));
     co_await request.finished();
-    if (request.succeeded())
-        store().set(keys::RankText, firstCharacters(request.text(), kLongestRankText));
+    if (request.succeeded()) store().set(keys::RankText, oneLine(request.text(), kLongestRankText));
 }
 
 }  // namespace snooker
