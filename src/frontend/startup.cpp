@@ -19,7 +19,6 @@ void PreloadScript::onStart() {
     input().multiTouch = false;
     writeFirstRunDefaults();
     clearLaunchFlags();
-    endUnfinishedProfile();
     startRoutine(showPictures());
 }
 
