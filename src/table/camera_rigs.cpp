@@ -68,21 +68,8 @@ void _Follow_T_Ball::onStep() {
         object().setRotation(slerp(object().rotation(), wanted, deltaTime() * damping));
     } else if (*CameraController::Instance &&
                CameraController::Instance->followCamIndex() == CameraController::kOverhead) {
-        faceTopViewTarget();
+        object().lookAt(TopViewTarget->position());
     }
-}
-
-// Overhead it stands still: while nothing has moved it or its target, it already faces the target.
-void _Follow_T_Ball::faceTopViewTarget() {
-    if (faced_ == facing()) return;
-    object().lookAt(TopViewTarget->position());
-    faced_ = facing();
-}
-
-_Follow_T_Ball::Facing _Follow_T_Ball::facing() const {
-    const Object* parent = object().parent();
-    return {object().position(), TopViewTarget->position(),
-            parent != nullptr ? parent->rotation() : kNoRotation, object().localRotation()};
 }
 
 void _TargetFix::onTriggerEnter(Collider& other) {

@@ -63,20 +63,7 @@ public:
     float damping = 0;          ///< The share of the turn that it makes in a second.
 
 private:
-    /// All that a turn toward a point hangs on, and the turn that it gave.
-    struct Facing {
-        Vec3 from;
-        Vec3 point;
-        Quat parentRotation;
-        Quat localRotation;
-        bool operator==(const Facing&) const = default;
-    };
-
     void onStep() override;
-    void faceTopViewTarget();
-    [[nodiscard]] Facing facing() const;
-
-    std::optional<Facing> faced_;  ///< As the last turn left it.
 };
 
 /// A trigger that hands a ball which enters it to a _Follow_T_Ball.

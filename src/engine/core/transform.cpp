@@ -21,8 +21,11 @@ void Transform::setLocalPosition(Vec3 position) {
 }
 
 void Transform::setLocalRotation(Quat rotation) {
-    if (rotation == local_.rotation || !accepts(isFinite(rotation), "rotation")) return;
-    local_.rotation = glm::normalize(rotation);
+    if (!accepts(isFinite(rotation), "rotation")) return;
+    // As it is kept: a turn worked out anew from the same inputs then leaves the pose as it was.
+    const Quat kept = glm::normalize(rotation);
+    if (kept == local_.rotation) return;
+    local_.rotation = kept;
     invalidatePose();
 }
 

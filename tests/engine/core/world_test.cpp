@@ -258,6 +258,23 @@ TEST_F(WorldTest, AChildFollowsItsParentAndKeepsItsPlaceUnderANewOne) {
     EXPECT_LT(distance(child.forward(), kRight), 1e-5);
 }
 
+TEST_F(WorldTest, APoseChangesOnlyWhenItsValueDoes) {
+    Object& parent = scene.add("parent", {1, 0, 0});
+    parent.setEuler({0, 33, 0});
+    Object& eye = parent.addChild("eye", {0, 5, 2});
+    // The same turn, worked out again under a turned parent, leaves the pose as it was.
+    for (float x = -4; x <= 4; x += 0.5F) {
+        const Vec3 target{x, 0, -3};
+        eye.lookAt(target);
+        const std::uint32_t looked = eye.poseVersion();
+        eye.lookAt(target);
+        EXPECT_EQ(eye.poseVersion(), looked) << x;
+    }
+    const std::uint32_t looked = eye.poseVersion();
+    eye.lookAt({4, 0, -2});
+    EXPECT_NE(eye.poseVersion(), looked);
+}
+
 RunStatic<int> launches{1};
 
 TEST(RunStatic, StartsAfreshWithEachWorld) {
