@@ -271,6 +271,33 @@ TEST(Shots, ASwerveBendsRoundABallToWhereItsLineEnds) {
     }
 }
 
+// Top or back spin chosen before the swerve still sets the target's speed at its first contact.
+TEST(Shots, ASwerveMeetsItsTargetWithTheSpinChosenBeforeIt) {
+    const auto targetSpeed = [](SPIN before) {
+        PlayedTable table;
+        table.breakOff();
+        table.clear();
+        table.putWhite(onTable(-20, 0));
+        table.put(kRed, onTable(-8, 0));
+        if (before != SPIN::nospin) table.chooseSpin(before);
+        table.chooseSpin(SPIN::leftspin, true);
+        table.setPower(0.58F);
+        for (float wide = 1; wide < 25 && table.guide().TargetBall != table.ball(kRed); ++wide) {
+            aimCue(90 + wide);
+            table.frames(2);
+        }
+        EXPECT_EQ(table.guide().TargetBall, Ref<Object>(table.ball(kRed)));
+        table.strike();
+        const Body& red = table.ball(kRed).get<Body>();
+        EXPECT_TRUE(table.waitUntil([&red] { return red.speed() > 0; }, 5));
+        return red.speed();
+    };
+    // Without spin the target leaves at twice what the impact gave it.
+    const float plain = targetSpeed(SPIN::nospin);
+    EXPECT_NEAR(targetSpeed(SPIN::topspin) / plain, 1.5F / 2, 0.03F);
+    EXPECT_NEAR(targetSpeed(SPIN::bottomspin) / plain, 1.3F / 2, 0.03F);
+}
+
 TEST(Shots, ASwerveIntoACushionComesOffItAsItsLineShows) {
     for (const auto& [spin, yaw] : {std::pair{SPIN::leftspin, 30.0F}, {SPIN::rightspin, -30.0F}}) {
         SCOPED_TRACE(static_cast<int>(spin));
