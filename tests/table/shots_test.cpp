@@ -320,16 +320,27 @@ TEST(Shots, ASwerveIntoACushionComesOffItAsItsLineShows) {
 }
 
 TEST(Shots, AShotThatReachesNothingStopsWhereItsLineEndsAndStaysThere) {
-    PlayedTable table;
-    table.breakOff();
-    table.clear();
-    table.putWhite(onTable(-20, 5));
-    aimCue(90);
-    table.shoot(0.05F);
-    const Vec3 rest = table.white().position();
-    EXPECT_LT(glm::distance(rest, onTable(-16, 5)), 0.6F);
-    table.wait(2);
-    EXPECT_EQ(table.white().position(), rest);
+    // Also once a swerve's side was chosen and the swerve then switched off.
+    for (const bool afterSwerve : {false, true}) {
+        SCOPED_TRACE(afterSwerve);
+        PlayedTable table;
+        table.breakOff();
+        table.clear();
+        table.putWhite(onTable(-20, 5));
+        if (afterSwerve) {
+            table.pressWhenShown("OnPressSpinButton");
+            table.pressWhenShown("SwerveOn");
+            table.drag({700, 360}, {500, 360}, 40);
+            table.pressWhenShown("SwerveOff");
+            table.pressWhenShown("OnPressDoneButton");
+        }
+        aimCue(90);
+        table.shoot(0.05F);
+        const Vec3 rest = table.white().position();
+        EXPECT_LT(glm::distance(rest, onTable(-16, 5)), 0.6F);
+        table.wait(2);
+        EXPECT_EQ(table.white().position(), rest);
+    }
 }
 
 /// Balls anywhere on the cloth, many of them tight on a cushion or on each other.
