@@ -166,6 +166,27 @@ TEST(Shots, TheSoftestRollsItsTargetToTheRingOnItsLine) {
     }
 }
 
+TEST(Shots, ABallThatGlidesIntoAPocketsMouthGlidesOnUntilItsGlideEndsAndThenDrops) {
+    PlayedTable table;
+    table.breakOff();
+    table.shoot(0);
+    table.clear();
+    const Vec3 pocket = pocketPoint(1);
+    const Vec3 inward = -layout::kPockets[0].outward;
+    table.put(kRed, pocket + inward * 0.3F);
+    table.putWhite(pocket + inward * 4.3F);
+    table.aimToSend(kRed, pocket);
+    table.setPower(0.28F);
+    table.strike();
+    const Object& red = table.ball(kRed);
+    ASSERT_TRUE(table.waitUntil([&red] { return red.position().y < kBallHeight - 0.1F; }, 2));
+    const float mouth = red.position().y;
+    table.frames();
+    EXPECT_NEAR(red.position().y, mouth, 0.1F);
+    EXPECT_TRUE(table.waitForShotEnd());
+    EXPECT_TRUE(table.isPotted(kRed));
+}
+
 TEST(Shots, TheCueBallLeavesItsTargetAlongTheSpinCurve) {
     const struct {
         SPIN spin;
