@@ -36,7 +36,6 @@ constexpr int kGreatestHelpedTarget = 4;
 }  // namespace
 
 void Ball::onStep() {
-    if (isPocket) return;
     if (isMove) {
         body_->setVelocity(toward(*body_, targetPosition) * gameDef->lineRender->tengentPrediction);
     }

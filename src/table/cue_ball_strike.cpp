@@ -182,7 +182,6 @@ void CueBall::chooseSpin(SPIN spin) {
 
 void CueBall::SwerveOn() {
     setSwerveMode(true);
-    lastUsedSpin = GuideSpin::None;
     rayCastLoop->resetSwerve();
 }
 

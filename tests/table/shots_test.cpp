@@ -166,6 +166,27 @@ TEST(Shots, TheSoftestRollsItsTargetToTheRingOnItsLine) {
     }
 }
 
+TEST(Shots, ABallThatGlidesIntoAPocketsMouthGlidesOnUntilItsGlideEndsAndThenDrops) {
+    PlayedTable table;
+    table.breakOff();
+    table.shoot(0);
+    table.clear();
+    const Vec3 pocket = pocketPoint(1);
+    const Vec3 inward = -layout::kPockets[0].outward;
+    table.put(kRed, pocket + inward * 0.3F);
+    table.putWhite(pocket + inward * 4.3F);
+    table.aimToSend(kRed, pocket);
+    table.setPower(0.28F);
+    table.strike();
+    const Object& red = table.ball(kRed);
+    ASSERT_TRUE(table.waitUntil([&red] { return red.position().y < kBallHeight - 0.1F; }, 2));
+    const float mouth = red.position().y;
+    table.frames();
+    EXPECT_NEAR(red.position().y, mouth, 0.1F);
+    EXPECT_TRUE(table.waitForShotEnd());
+    EXPECT_TRUE(table.isPotted(kRed));
+}
+
 TEST(Shots, TheCueBallLeavesItsTargetAlongTheSpinCurve) {
     const struct {
         SPIN spin;
@@ -271,6 +292,33 @@ TEST(Shots, ASwerveBendsRoundABallToWhereItsLineEnds) {
     }
 }
 
+// Top or back spin chosen before the swerve still sets the target's speed at its first contact.
+TEST(Shots, ASwerveMeetsItsTargetWithTheSpinChosenBeforeIt) {
+    const auto targetSpeed = [](SPIN before) {
+        PlayedTable table;
+        table.breakOff();
+        table.clear();
+        table.putWhite(onTable(-20, 0));
+        table.put(kRed, onTable(-8, 0));
+        if (before != SPIN::nospin) table.chooseSpin(before);
+        table.chooseSpin(SPIN::leftspin, true);
+        table.setPower(0.58F);
+        for (float wide = 1; wide < 25 && table.guide().TargetBall != table.ball(kRed); ++wide) {
+            aimCue(90 + wide);
+            table.frames(2);
+        }
+        EXPECT_EQ(table.guide().TargetBall, Ref<Object>(table.ball(kRed)));
+        table.strike();
+        const Body& red = table.ball(kRed).get<Body>();
+        EXPECT_TRUE(table.waitUntil([&red] { return red.speed() > 0; }, 5));
+        return red.speed();
+    };
+    // Without spin the target leaves at twice what the impact gave it.
+    const float plain = targetSpeed(SPIN::nospin);
+    EXPECT_NEAR(targetSpeed(SPIN::topspin) / plain, 1.5F / 2, 0.03F);
+    EXPECT_NEAR(targetSpeed(SPIN::bottomspin) / plain, 1.3F / 2, 0.03F);
+}
+
 TEST(Shots, ASwerveIntoACushionComesOffItAsItsLineShows) {
     for (const auto& [spin, yaw] : {std::pair{SPIN::leftspin, 30.0F}, {SPIN::rightspin, -30.0F}}) {
         SCOPED_TRACE(static_cast<int>(spin));
@@ -293,16 +341,27 @@ TEST(Shots, ASwerveIntoACushionComesOffItAsItsLineShows) {
 }
 
 TEST(Shots, AShotThatReachesNothingStopsWhereItsLineEndsAndStaysThere) {
-    PlayedTable table;
-    table.breakOff();
-    table.clear();
-    table.putWhite(onTable(-20, 5));
-    aimCue(90);
-    table.shoot(0.05F);
-    const Vec3 rest = table.white().position();
-    EXPECT_LT(glm::distance(rest, onTable(-16, 5)), 0.6F);
-    table.wait(2);
-    EXPECT_EQ(table.white().position(), rest);
+    // Also once a swerve's side was chosen and the swerve then switched off.
+    for (const bool afterSwerve : {false, true}) {
+        SCOPED_TRACE(afterSwerve);
+        PlayedTable table;
+        table.breakOff();
+        table.clear();
+        table.putWhite(onTable(-20, 5));
+        if (afterSwerve) {
+            table.pressWhenShown("OnPressSpinButton");
+            table.pressWhenShown("SwerveOn");
+            table.drag({700, 360}, {500, 360}, 40);
+            table.pressWhenShown("SwerveOff");
+            table.pressWhenShown("OnPressDoneButton");
+        }
+        aimCue(90);
+        table.shoot(0.05F);
+        const Vec3 rest = table.white().position();
+        EXPECT_LT(glm::distance(rest, onTable(-16, 5)), 0.6F);
+        table.wait(2);
+        EXPECT_EQ(table.white().position(), rest);
+    }
 }
 
 /// Balls anywhere on the cloth, many of them tight on a cushion or on each other.
