@@ -23,7 +23,7 @@ public:
     Ref<Object> YesBtn;
 
     void OnChallengeClick() { offer(ChallengeKind::Challenge, "Challenge"); }
-    void OnQuickGameClick() { offer(ChallengeKind::QuickGame, "QuickGame"); }
+    void OnQuickGameClick() { offer(ChallengeKind::QuickGame, "Quick Game"); }
     void OnYesClick();
     void OnOkClick();
     void OnBackClick() { leaveTo(scenes::MainMenu); }

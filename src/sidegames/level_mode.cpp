@@ -102,9 +102,9 @@ void GamaPlayManager::OnclickBullet() {
         return;
     }
     if (!IsBulletInserted) return;
-    if (BelletInsertCount < revolver::level()) {
-        BulletInsertInfoMsg->text =
-            fmt::format("Please Insert Minimum {} bullet for Play The Game.", revolver::level());
+    if (const int least = revolver::level(); BelletInsertCount < least) {
+        BulletInsertInfoMsg->text = fmt::format("Please Insert Minimum {} {} for Play The Game.",
+                                                least, least < 2 ? "bullet" : "bullets");
         return;
     }
     closeCylinder();

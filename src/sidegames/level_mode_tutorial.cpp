@@ -7,7 +7,7 @@ constexpr float kFarewellSeconds = 2;
 
 constexpr std::array<std::string_view, 6> TutorialMessage = {
     " Load bullet ",
-    " ap on the bullet icon to close cylinder ",
+    "Tap on the bullet icon to close cylinder",
     " Tap on Cylinder to roll ",
     " Tap on Trigger to fire",
     " Tap again on Cylinder to roll ",

@@ -21,10 +21,10 @@ constexpr float kTorchSeconds = 0.8F;
 constexpr float kAlertSeconds = 3;
 
 constexpr std::string_view kNoCharm =
-    "Lucky Charm will removes a random bullet from the chanmber for 1 shot. It will increase your "
+    "Lucky Charm removes a random bullet from the chamber for 1 shot. It will increase your "
     "winning Chance. Currently you don't have any lucky charms, Please get it from shop";
 constexpr std::string_view kCharmUsed =
-    "Lucky Charm is now activated and it has already removed one bullet fromt the chamber. Good "
+    "Lucky Charm is now activated and it has already removed one bullet from the chamber. Good "
     "Luck.";
 
 }  // namespace

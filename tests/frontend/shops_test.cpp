@@ -63,6 +63,29 @@ TEST(Shops, EachGoodIsSoldAtItsPriceAndNotForACoinLess) {
     }
 }
 
+TEST(Shops, TheQuestionNamesTheKindOfItemOnceWhateverTheItemIsCalled) {
+    struct Offer {
+        std::string_view scene;
+        std::string_view handler;
+        int item;
+        std::string_view question;
+    };
+    const Offer offers[] = {
+        {scenes::CueBallsMenu, "CurrentFlag", 1, "Buy the Royal band ball\nfor 500 coins?"},
+        {scenes::CueBallsMenu, "CurrentFlag", 2, "Buy the Football\nfor 500 coins?"},
+        {scenes::CueBallsMenu, "CurrentFlag", 3, "Buy the Beach ball\nfor 500 coins?"},
+        {scenes::FlagCuesMenu, "CurrentFlage", 1, "Buy the United Kingdom cue\nfor 500 coins?"},
+        {scenes::FunCuesMenu, "FunCue", 1, "Buy the Candy cane cue\nfor 500 coins?"},
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.question);
+        MenuGame game(offer.scene, 500);
+        game.pressWhenShown(offer.handler, offer.item);
+        game.wait(0.3);
+        EXPECT_TRUE(game.shows(offer.question));
+    }
+}
+
 TEST(Shops, WhatIsBoughtThroughTheMenusIsWornOnTheTable) {
     MenuGame game(scenes::MenuRoom, 1500);
     const auto buy = [&](std::string_view shop, std::string_view tile, int item) {

@@ -101,6 +101,27 @@ TEST_F(MatchEnd, AHotseatWinIsNamedAndPaysNoCoins) {
     EXPECT_EQ(store().get(keys::TotalPoints[1]), 10);
 }
 
+TEST(FinalScore, NamesEachSideAsTheScoreboardDoesAlsoWhereNoNameIsStored) {
+    const struct {
+        TableMode mode;
+        std::string_view player;
+        std::string_view computer;
+        std::string_view line;
+    } rows[] = {
+        {TableMode::Computer, "Zoë", "Clara", "Zoë   40 – 0   Clara"},
+        {TableMode::Computer, "Zoë", "", "Zoë   40 – 0   CPU"},
+        {TableMode::Hotseat, "", "", "Player 1   40 – 0   Player 2"},
+    };
+    for (const auto& [mode, player, computer, line] : rows) {
+        SCOPED_TRACE(line);
+        RefereedTable table(mode);
+        store().set(keys::ProfileName, std::string(player));
+        store().set(keys::AIName, std::string(computer));
+        table.playFrame();
+        EXPECT_TRUE(table.shows(line));
+    }
+}
+
 TEST_F(MatchEnd, LosingOrQuittingASingleMatchLeavesATournamentAlone) {
     store().set(keys::NEWTOURNAMENT, 1);
     store().set(keys::CurrentRound, 3);

@@ -137,6 +137,21 @@ TEST_F(Revolver, SixEmptyPullsWinALevelAndLevelFiveEndsInTheMenu) {
     EXPECT_EQ(store().get(keys::DWL_LevelNo), 5);
 }
 
+TEST_F(Revolver, ACylinderClosedShortOfTheLevelsBulletsCountsThemInTheRightNumber) {
+    for (const auto& [level, loaded, notice] :
+         {std::tuple{1, 0, "Please Insert Minimum 1 bullet for Play The Game."},
+          {3, 2, "Please Insert Minimum 3 bullets for Play The Game."}}) {
+        store().set(keys::IsplayerFirst, 1);
+        store().set(keys::DWL_LevelNo, level);
+        game.load(scenes::Dustwheel);
+        for (int chamber = 1; chamber <= loaded; ++chamber) {
+            game.pressWhenShown("BulletInsert", chamber);
+        }
+        game.pressWhenShown("OnclickBullet");
+        EXPECT_TRUE(game.shows(notice)) << notice;
+    }
+}
+
 TEST_F(Revolver, AShotLosesTheLevelWhateverIsPulledAfterItAndTheTorchGoesOutWithTheScene) {
     startLevel(1);
     for (int pull = 0; pull < 4; ++pull) pullOn(3);

@@ -4,12 +4,25 @@
 #include "shared/ad_messages.hpp"
 #include "shared/wallet.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace snooker {
 namespace {
 
 constexpr float kOfflineSeconds = 1.5F;
+
+/// The item as the question names it: its kind follows, unless the name ends in it already
+/// ("Beach ball", "Football").
+std::string offeredItem(std::string_view name, std::string_view kind) {
+    const auto lower = [](char letter) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    };
+    const bool named = name.size() >= kind.size() &&
+                       std::ranges::equal(name.substr(name.size() - kind.size()), kind, {}, lower);
+    return named ? std::string(name) : fmt::format("{} {}", name, kind);
+}
 
 }  // namespace
 
@@ -73,7 +86,8 @@ void CosmeticShop::tapCue(int item, CueList list) {
 
 void CosmeticShop::offer(int item) {
     const std::string& name = previews.at(item - 1).name;
-    setMessage(fmt::format("Buy the {} {}\nfor {} coins?", name, itemKind, shelf.price), true);
+    setMessage(fmt::format("Buy the {}\nfor {} coins?", offeredItem(name, itemKind), shelf.price),
+               true);
     ItemShop::offer(item);
 }
 

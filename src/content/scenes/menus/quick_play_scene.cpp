@@ -25,7 +25,7 @@ void buildQuickPlayMenu(Scene& scene) {
     });
     Object& tip =
         button(cards.back().object(),
-               {"More unlock daily", HANDLER(menu, OnCloseClick), Kind::Plain, icons::Close},
+               {"More open daily", HANDLER(menu, OnCloseClick), Kind::Plain, icons::Close},
                at::topRight({-10, -12}, {156, 32}))
             .object();
     tip.get<Image>().look = theme::SunkenLook.rounded(kRound).bordered(theme::Accent);

@@ -149,7 +149,7 @@ Supply addSupply(Object& parent, std::string caption, Handlers onClick, int slot
 }
 
 Object& addSupplies(Object& parent, RevolverMode& mode, const GunHandlers& handlers) {
-    const Supply bullets = addSupply(parent, "CYLINDER", handlers.latch, 0);
+    const Supply bullets = addSupply(parent, "BULLETS", handlers.latch, 0);
     picture(bullets.button, "Picture", pictures::cartridge(), at::fill(14));
     bullets.count.text = "X :0";
     mode.BulletCountText = bullets.count;

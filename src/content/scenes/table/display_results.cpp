@@ -159,9 +159,15 @@ Text& statTile(Object& tiles, const std::string& name, std::string caption, std:
 void addFinalScore(const GUIManager& gui, Object& body) {
     Text& line = label(body, "FinalScore", {},
                        theme::Lead.centered().colored(theme::Quiet).shrinking(14), at::topBand(40));
-    eachFrame(line.object(), [&line, &gui] {
-        line.text = fmt::format("{}   {} – {}   {}", gui.P1NameLabel->text, gui.P1ScoreLabel->text,
-                                gui.P2ScoreLabel->text, gui.P2NameLabel->text);
+    // A side without a stored name goes by the role that the scoreboard shows under its name.
+    const auto shownName = [](const Text& name) {
+        const Object* role = name.object().findChild("Role");
+        return name.text.empty() && role != nullptr ? role->get<Text>().text : name.text;
+    };
+    eachFrame(line.object(), [&line, &gui, shownName] {
+        line.text =
+            fmt::format("{}   {} – {}   {}", shownName(*gui.P1NameLabel), gui.P1ScoreLabel->text,
+                        gui.P2ScoreLabel->text, shownName(*gui.P2NameLabel));
     });
 }
 
