@@ -67,6 +67,7 @@ void watchSaving() {
     store().onSavingFails = [] {
         if (findObject("SaveWatch") == nullptr) showSaveNotice();
     };
+    if (!store().saveFailure().empty()) store().onSavingFails();  // Since the opening.
 }
 
 void showSaveNotice() {
