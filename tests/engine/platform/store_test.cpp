@@ -288,6 +288,7 @@ TEST_F(StoreTest, RefusesAFolderThatIsInUseOrIsNoFolder) {
 }
 
 TEST_F(StoreTest, HoldsItsFileSoThatNoOtherGameOrProgramCanWriteIt) {
+    Store(folder.path()).set(kCoins, 400);  // A save that the opening need not write to.
     Store game(folder.path());
     std::filesystem::remove(folder.path() + "/lock");  // As a player tidying the folder might.
     EXPECT_THAT([&] { Store second(folder.path()); },
