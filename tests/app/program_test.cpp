@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace snooker::test {
 namespace {
@@ -87,20 +88,28 @@ TEST_F(Program, ADamagedStoreIsToldOfOnTheScreen) {
     EXPECT_FALSE(game.isLoaded("LaunchNotice"));
 }
 
-TEST_F(Program, ADamagedStoreGivesWayToItsLastGoodCopyOnTheScreen) {
+TEST_F(Program, ADamagedOrMissingStoreGivesWayToItsLastGoodCopyOnTheScreen) {
     const Options options{.engine = {.dataFolder = folder.path()}};
-    {
-        Driver game(options);
-        game.wait(1);
-        store().set(keys::TotalCoins[1], 4'321);
-    }
-    std::ofstream(folder.path() + "/store.db") << std::string(4096, 'x');
+    const std::string file = folder.path() + "/store.db";
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[&] { std::ofstream(file) << std::string(4096, 'x'); }, "Saved game damaged"},
+        {[&] { fs::remove(file); }, "Saved game missing"},
+    };
+    for (const auto& [fault, title] : faults) {
+        {
+            Driver game(options);
+            game.wait(1);
+            store().set(keys::TotalCoins[1], 4'321);
+        }
+        fault();
 
-    Driver game(options);
-    game.wait(5);
-    EXPECT_THAT(store().notice(), HasSubstr("gone back to its last good copy"));
-    EXPECT_TRUE(game.shows(store().notice()));
-    EXPECT_EQ(store().get(keys::TotalCoins[1]), 4'321);
+        Driver game(options);
+        game.wait(5);
+        EXPECT_THAT(store().notice(), HasSubstr("gone back to its last good copy"));
+        EXPECT_TRUE(game.shows(store().notice()));
+        EXPECT_TRUE(game.shows(title));
+        EXPECT_EQ(store().get(keys::TotalCoins[1]), 4'321);
+    }
 }
 
 TEST_F(Program, AFailedSaveIsToldOfAtOnceOverEveryScene) {
