@@ -290,8 +290,8 @@ TEST_F(StoreTest, RefusesAFolderThatIsInUseOrIsNoFolder) {
 TEST_F(StoreTest, HoldsItsFileSoThatNoOtherGameOrProgramCanWriteIt) {
     Store(folder.path()).set(kCoins, 400);  // A save that the opening need not write to.
     Store game(folder.path());
-    std::filesystem::remove(folder.path() + "/lock");  // As a player tidying the folder might.
-    EXPECT_THAT([&] { Store second(folder.path()); },
+    std::filesystem::remove(folder.path() + "/lock");      // As a player tidying the folder might.
+    EXPECT_THAT([&] { StoreFile(folder.path()).load(); },  // What a second game opens.
                 testing::ThrowsMessage<std::runtime_error>(
                     HasSubstr("another game is already using the data folder")));
     Database onlooker(file);
