@@ -1,6 +1,5 @@
 // The real program, started as a player starts it.
 #include "drive/temporary_folder.hpp"
-#include "engine/platform/database.hpp"
 #include "shared/keys.hpp"
 #include "shared/scenes.hpp"
 #include "support/full_disk.hpp"
@@ -10,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace snooker::test {
 namespace {
@@ -88,20 +88,28 @@ TEST_F(Program, ADamagedStoreIsToldOfOnTheScreen) {
     EXPECT_FALSE(game.isLoaded("LaunchNotice"));
 }
 
-TEST_F(Program, ADamagedStoreGivesWayToItsLastGoodCopyOnTheScreen) {
+TEST_F(Program, ADamagedOrMissingStoreGivesWayToItsLastGoodCopyOnTheScreen) {
     const Options options{.engine = {.dataFolder = folder.path()}};
-    {
-        Driver game(options);
-        game.wait(1);
-        store().set(keys::TotalCoins[1], 4'321);
-    }
-    std::ofstream(folder.path() + "/store.db") << std::string(4096, 'x');
+    const std::string file = folder.path() + "/store.db";
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[&] { std::ofstream(file) << std::string(4096, 'x'); }, "Saved game damaged"},
+        {[&] { fs::remove(file); }, "Saved game missing"},
+    };
+    for (const auto& [fault, title] : faults) {
+        {
+            Driver game(options);
+            game.wait(1);
+            store().set(keys::TotalCoins[1], 4'321);
+        }
+        fault();
 
-    Driver game(options);
-    game.wait(5);
-    EXPECT_THAT(store().notice(), HasSubstr("gone back to its last good copy"));
-    EXPECT_TRUE(game.shows(store().notice()));
-    EXPECT_EQ(store().get(keys::TotalCoins[1]), 4'321);
+        Driver game(options);
+        game.wait(5);
+        EXPECT_THAT(store().notice(), HasSubstr("gone back to its last good copy"));
+        EXPECT_TRUE(game.shows(store().notice()));
+        EXPECT_TRUE(game.shows(title));
+        EXPECT_EQ(store().get(keys::TotalCoins[1]), 4'321);
+    }
 }
 
 TEST_F(Program, AFailedSaveIsToldOfAtOnceOverEveryScene) {
@@ -134,36 +142,36 @@ TEST_F(Program, AFailedSaveIsToldOfAtOnceOverEveryScene) {
 TEST_F(Program, QuittingWithWhatCannotBeSavedTriesOnceMoreAndSaysSo) {
     const std::string data = folder.path() + "/snooker";
     { const Store empty(data); }
-    engine::Database otherProgram(data + "/store.db");
-    otherProgram.run("BEGIN IMMEDIATE");  // Holds the file until the game has quit.
 
-    const Outcome outcome = run(
-        "xvfb-run -a -s '-screen 0 640x360x24' "
-        "bash -c \"$game --size 640x360 & sleep 5; kill -TERM \\$!; wait \\$!; echo exit \\$?\"");
+    // No file of the game may grow: what a full disk does.
+    const Outcome outcome =
+        run("xvfb-run -a -s '-screen 0 640x360x24' "
+            "bash -c \"ulimit -f 0; $game --size 640x360 & sleep 5; kill -TERM \\$!; wait \\$!; "
+            "echo exit \\$?\"");
     EXPECT_THAT(outcome.output, HasSubstr("exit 1"));
     EXPECT_THAT(outcome.output, HasSubstr("Saving what could not be saved before"));
     EXPECT_THAT(outcome.output,
-                HasSubstr("snooker: the game could not be saved before quitting (another "
-                          "program is using the save file): its latest progress is lost"));
-    otherProgram.run("ROLLBACK");
+                HasSubstr("snooker: the game could not be saved before quitting (the disk is full "
+                          "or cannot be written to): its latest progress is lost"));
     EXPECT_EQ(Store(data).get(keys::IsFirstTime), 0) << "the first run's defaults are lost";
 }
 
 TEST_F(Program, TheDriverSaysWhatItCouldNotSaveAtTheEndOfItsInput) {
     const std::string data = folder.path() + "/data";
     { const Store empty(data); }
-    engine::Database otherProgram(data + "/store.db");
-    otherProgram.run("BEGIN IMMEDIATE");
-    const std::string script =
-        "printf 'set probe 7\\nwait 1\\n' | $drive --data-dir data >/dev/null; echo exit $?";
+    const auto script = [](const char* limit) {
+        return fmt::format(
+            "printf 'set probe 7\\nwait 1\\n' | (ulimit -f {}; $drive --data-dir "
+            "data >/dev/null); echo exit $?",
+            limit);
+    };
 
-    Outcome outcome = run(script);
+    Outcome outcome = run(script("0"));
     EXPECT_THAT(outcome.output, HasSubstr("exit 1"));
     EXPECT_THAT(outcome.output,
-                HasSubstr("snooker-drive: the game could not be saved before quitting (another "
-                          "program is using the save file): its latest progress is lost"));
-    otherProgram.run("ROLLBACK");
-    outcome = run(script);
+                HasSubstr("snooker-drive: the game could not be saved before quitting (the disk is "
+                          "full or cannot be written to): its latest progress is lost"));
+    outcome = run(script("unlimited"));
     EXPECT_EQ(outcome.output, "exit 0\n");
     EXPECT_EQ(Store(data).value("probe"), StoredValue(7));
 }

@@ -12,10 +12,14 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 
 namespace snooker::test {
 namespace {
@@ -212,6 +216,53 @@ TEST(Kills, LoseNoFinishedDeedAndLeaveNoneHalfDone) {
     RecordProperty("tally", fmt::format("{} matches won, {} coins left; of the deeds under way at "
                                         "a kill, {} were kept and {} undone",
                                         ledger["MatchesWon"], ledger["TotalCoins1"], kept, undone));
+}
+
+/// While one lives, the processes that start get no file larger than `bytes`, and die of a write
+/// past it unless they ignore the signal that says so.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+TEST(Limits, AWriteThatTheSystemRefusesIsAFailedSaveAndNeverASignal) {
+    const TemporaryFolder folder;
+    const Ledger ledger = storeRegular(folder.path());
+    std::optional<DriveProcess> game;
+    {
+        // A save that has grown past the limit, so that no copy of it can be made.
+        const FileSizeLimit limit(std::filesystem::file_size(folder.path() + "/store.db") - 1);
+        game.emplace(std::vector<std::string>{"--data-dir", folder.path()}, [] {});
+    }
+    game->ask("wait 1");
+    EXPECT_TRUE(game->shows("Your progress cannot be saved: the disk is full"));
+    game->ask("press OnCloseNotice");
+    game->ask("load BoosterMenu");
+    game->pressWhenShown("OnAimAssistClick");
+    game->pressWhenShown("OnUnlockClick");
+    game->ask("wait 2");  // Tries again.
+    const int status = game->finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "failed to save as it quit";
+
+    const Store stored(folder.path());
+    EXPECT_EQ(stored.notice(), "");
+    Ledger bought = ledger;
+    bought["TotalCoins1"] -= 500;
+    bought["AimAssistValue1"] += 3;
+    Ledger found = ledger;
+    for (auto& [key, value] : found) value = stored.get(IntKey(key));
+    EXPECT_TRUE(found == ledger || found == bought);
 }
 
 }  // namespace

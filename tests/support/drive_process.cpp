@@ -48,6 +48,14 @@ void DriveProcess::kill() {
     close(socket_);
 }
 
+int DriveProcess::finish() {
+    shutdown(socket_, SHUT_WR);
+    int status = 0;
+    waitpid(std::exchange(process_, 0), &status, 0);
+    close(socket_);
+    return status;
+}
+
 Json DriveProcess::ask(const std::string& command) {
     const std::string line = command + '\n';
     send(socket_, line.data(), line.size(), MSG_NOSIGNAL);

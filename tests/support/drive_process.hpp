@@ -29,6 +29,8 @@ public:
 
     /// Ends the process without a word to anybody.
     void kill();
+    /// Ends its input, as a script ends, and returns how the process ended, as waitpid tells it.
+    int finish();
 
 private:
     std::function<void()> meanwhile_;

@@ -52,8 +52,10 @@ void showLaunchNotice(const std::string& message) {
         Object& root = addCanvas(scene, "LaunchNotice", kAboveAll).object();
         root.keepAcrossLoads();
         auto& notice = root.add<LaunchNotice>();
-        const auto popup =
-            widgets::popup(root, "Notice", "Saved game damaged", message, kNoticeSize);
+        const char* title = message.starts_with("The saved game was missing")
+                                ? "Saved game missing"
+                                : "Saved game damaged";
+        const auto popup = widgets::popup(root, "Notice", title, message, kNoticeSize);
         popup.button({"OK", HANDLER(notice, OnCloseNotice)});
         popup.root.setActive(true);
     });
@@ -67,6 +69,7 @@ void watchSaving() {
     store().onSavingFails = [] {
         if (findObject("SaveWatch") == nullptr) showSaveNotice();
     };
+    if (!store().saveFailure().empty()) store().onSavingFails();  // Since the opening.
 }
 
 void showSaveNotice() {

@@ -123,7 +123,7 @@ std::string moveDatabaseAside(const std::string& path) {
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = path + ".damaged-" + std::to_string(number);
     }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    for (const char* suffix : {"-journal", "-wal", "-shm", ""}) {
         if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
     }
     return aside;

@@ -62,7 +62,7 @@ private:
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>, std::less<>> statements_;
 };
 
-/// Renames a closed database, with its log, to a name that is free. Returns that name.
+/// Renames a closed database, with its journal or log, to a name that is free. Returns that name.
 std::string moveDatabaseAside(const std::string& path);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 #include <set>
 #include <type_traits>
@@ -30,8 +31,17 @@ std::string inPlayersWords(const DatabaseError& error) {
         case SQLITE_CANTOPEN: return "the game is not allowed to write its save file";
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return "another program is using the save file";
+        case 0: return "the save file is damaged";
         default: return "the disk is full or cannot be written to";
     }
+}
+
+std::string inPlayersWords(const std::error_code& error) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        return "the game is not allowed to write its save file";
+    }
+    return "the disk is full or cannot be written to";
 }
 
 /// As "29 December 2026 at 16:05", in local time.
@@ -77,6 +87,9 @@ struct Store::State {
     std::string failure;  ///< In the player's words.
     mutable std::set<std::string, std::less<>> misread;
     bool flushWanted = false;
+    bool copyWanted = false;
+    bool isCopyCurrent = true;
+    bool isRestoreTold = false;  ///< The notice of a restore has been given a frame.
     int commitsUntilRetry = 0;
     int commitsUntilCopy = kCommitsBetweenCopies;
 
@@ -92,33 +105,50 @@ struct Store::State {
         return T{};
     }
 
-    void writeChanges() {
-        StoreFile::Entries entries;
-        const Values& source = lasting ? *lasting : values;
-        for (const std::string& name : changed) entries.emplace_back(name, source.at(name));
+    /// Writes what changed, and then the copy if one is due, or with `finishing` if the copy is
+    /// older than the file. A failure is logged once, told, and tried again a second later; what
+    /// was not written stays in memory until then.
+    void writeChanges(bool finishing = false) {
+        std::string why;
+        std::string detail;
         try {
-            file->write(entries, flushWanted);
+            if (!changed.empty() || flushWanted) {
+                StoreFile::Entries entries;
+                const Values& source = lasting ? *lasting : values;
+                for (const std::string& name : changed) entries.emplace_back(name, source.at(name));
+                file->write(entries, flushWanted);
+                flushWanted = false;
+                changed.clear();
+                isCopyCurrent = false;
+            }
+            if (copyWanted || (finishing && !isCopyCurrent)) keepCopy();
         } catch (const DatabaseError& error) {
-            if (failure.empty()) logError("Cannot save the game ({}); trying again.", error.what());
-            failure = inPlayersWords(error);
-            commitsUntilRetry = kCommitsBetweenRetries;
+            why = inPlayersWords(error);
+            detail = error.what();
+        } catch (const std::filesystem::filesystem_error& error) {
+            why = inPlayersWords(error.code());
+            detail = error.what();
+        }
+        if (why.empty()) {
+            if (!failure.empty()) logInfo("The game is saved again.");
+            failure.clear();
             return;
         }
-        if (!failure.empty()) logInfo("The game is saved again.");
-        failure.clear();
-        flushWanted = false;
-        changed.clear();
+        if (failure.empty()) logError("Cannot save the game ({}); trying again.", detail);
+        failure = why;
+        commitsUntilRetry = kCommitsBetweenRetries;
     }
 
-    /// A copy that cannot be made leaves the last one as it was.
+    /// A copy that cannot be made leaves the last one as it was, and is told as a failed save is.
     void keepCopy() {
+        copyWanted = true;
+        file->keepCopy();
+        copyWanted = false;
+        isCopyCurrent = true;
         commitsUntilCopy = kCommitsBetweenCopies;
-        try {
-            file->keepCopy();
-        } catch (const std::exception& error) {
-            logWarning("Cannot copy the saved game: {}", error.what());
-        }
     }
+
+    [[nodiscard]] bool hasWork() const { return !changed.empty() || flushWanted || copyWanted; }
 };
 
 Store::Store() : state_(std::make_unique<State>()) {}
@@ -126,30 +156,33 @@ Store::Store() : state_(std::make_unique<State>()) {}
 Store::Store(const std::string& folder) : Store() {
     StoreFile& file = state_->file.emplace(folder);
     for (auto& entry : file.load()) state_->values.insert(std::move(entry));
-    if (file.damagedCopy().empty()) {
-        state_->keepCopy();
-        return;
-    }
+    const std::string& aside = file.damagedCopy();
+    const char* what = file.wasMissing() ? "missing" : "damaged";
     if (const auto copyTime = file.restoredFrom()) {
         state_->notice = fmt::format(
-            "The saved game was damaged, so the game has gone back to its last good copy, from {}: "
-            "the profiles, coins and purchases are as they were then. The damaged file is kept "
-            "as {}",
-            localDateAndTime(*copyTime), file.damagedCopy());
-    } else {
-        state_->notice =
-            "The saved game was damaged, so the game starts afresh. The old file is kept as " +
-            file.damagedCopy();
-        state_->keepCopy();
+            "The saved game was {}, so the game has gone back to its last good copy, from {}: the "
+            "profiles, coins and purchases are as they were then.",
+            what, localDateAndTime(*copyTime));
+        if (!aside.empty()) state_->notice += " The damaged file is kept as " + aside;
+    } else if (!aside.empty()) {
+        state_->notice = fmt::format(
+            "The saved game was {}, so the game starts afresh. The {} is "
+            "kept as {}",
+            file.wasMissing() ? "missing and its copy damaged" : "damaged",
+            file.wasMissing() ? "damaged copy" : "old file", aside);
     }
-    logWarning("{}", state_->notice);
+    if (!state_->notice.empty()) logWarning("{}", state_->notice);
+    if (!file.restoredFrom()) {
+        state_->copyWanted = true;
+        state_->writeChanges();
+    }
 }
 
 Store::~Store() {
     if (!state_->file) return;
     state_->commitsUntilRetry = 0;
-    if (!state_->changed.empty() || state_->flushWanted) state_->writeChanges();
-    if (state_->failure.empty()) state_->keepCopy();
+    if (state_->hasWork() || !state_->isCopyCurrent) state_->writeChanges(true);
+    state_->file->forgetRestore();
 }
 
 int Store::get(const IntKey& key) const {
@@ -191,22 +224,25 @@ void Store::save() {
 }
 
 void Store::commit() {
-    if (!state_->file) return;
-    if (--state_->commitsUntilCopy <= 0 && state_->failure.empty()) state_->keepCopy();
-    if (state_->changed.empty() && !state_->flushWanted) return;
-    if (state_->commitsUntilRetry > 0 && --state_->commitsUntilRetry > 0) return;
-    const bool wasSaving = state_->failure.empty();
-    state_->writeChanges();
-    if (wasSaving && !state_->failure.empty() && onSavingFails) onSavingFails();
+    State& state = *state_;
+    if (!state.file) return;
+    if (!std::exchange(state.isRestoreTold, true)) state.file->forgetRestore();
+    if (--state.commitsUntilCopy <= 0) state.copyWanted = true;
+    if (!state.hasWork()) return;
+    if (state.commitsUntilRetry > 0 && --state.commitsUntilRetry > 0) return;
+    const bool wasSaving = state.failure.empty();
+    state.writeChanges();
+    if (wasSaving && !state.failure.empty() && onSavingFails) onSavingFails();
 }
 
 bool Store::saveNow() {
-    if (state_->changed.empty() && !state_->flushWanted) return true;
-    const bool wasFailing = !state_->failure.empty();
-    if (wasFailing) logInfo("Saving what could not be saved before…");
-    state_->commitsUntilRetry = 0;
-    state_->writeChanges();
-    return state_->failure.empty();
+    State& state = *state_;
+    if (!state.file) return true;
+    if (!state.hasWork() && state.isCopyCurrent) return true;
+    if (!state.failure.empty()) logInfo("Saving what could not be saved before…");
+    state.commitsUntilRetry = 0;
+    state.writeChanges(true);
+    return state.failure.empty();
 }
 
 const std::string& Store::saveFailure() const {

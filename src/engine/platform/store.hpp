@@ -23,8 +23,8 @@ public:
     /// A store that is forgotten when it goes.
     Store();
     /// The store in `folder`, which is made if need be. A damaged one is moved aside, and the last
-    /// good copy takes its place. Throws, with one line for the player, if the folder cannot be
-    /// used or another game is using it.
+    /// good copy takes its place, as it takes that of a missing one. Throws, with one line for the
+    /// player, if the folder cannot be used or another game is using it.
     explicit Store(const std::string& folder);
     /// Saves.
     ~Store();
@@ -55,17 +55,19 @@ public:
 
     /// Asks that this frame's commit also survive a power cut.
     void save();
-    /// Ends a frame; free when nothing changed. A failed write is logged and tried again later,
-    /// and what it held stays in memory until then.
+    /// Ends a frame; free when nothing changed. A failed write or copy is logged and tried again
+    /// later, and what it held stays in memory until then.
     void commit();
-    /// Tries at once to write what a failed commit left, as before quitting. False if it fails.
+    /// Tries at once to write what a failed commit left, and the copy, as before quitting. False if
+    /// it fails.
     bool saveNow();
     /// Why the changes cannot be saved, in the player's words; empty while nothing fails.
     [[nodiscard]] const std::string& saveFailure() const;
     /// Called at the end of a frame whose commit failed after saving had worked.
     std::function<void()> onSavingFails;
 
-    /// What the player should be told about the opening: empty, unless the store was damaged.
+    /// What the player should be told about the opening: empty, unless the store was damaged or
+    /// missing.
     [[nodiscard]] const std::string& notice() const;
 
 private:

@@ -4,14 +4,17 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 namespace engine {
@@ -102,60 +105,141 @@ bool isEmptyFile(const std::string& path) {
     return fs::file_size(path, error) == 0 && !error;
 }
 
+/// Waits until what was written to the file, or the names in the folder, are on the disk.
+void sync(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = file >= 0 && ::fsync(file) == 0;
+    const std::error_code error(errno, std::generic_category());
+    if (file >= 0) ::close(file);
+    if (!synced) throw fs::filesystem_error("cannot reach the disk", path, error);
+}
+
+/// A database and what SQLite may have left beside it.
+void removeDatabase(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(path + suffix);
+}
+
+/// The journal that ends each transaction by being emptied. It is kept open between them, and the
+/// file is held from the first reading for as long as the game runs, with no memory shared with
+/// other processes, which the disk could take away under the game's feet.
+constexpr const char* kHeldAlone = "PRAGMA locking_mode = EXCLUSIVE";
+/// A commit survives the death of the process without waiting for the disk.
+constexpr const char* kUnflushed = "PRAGMA synchronous = OFF";
+constexpr const char* kFlushed = "PRAGMA synchronous = FULL";
+
 }  // namespace
 
 StoreFile::StoreFile(const std::string& folder)
-    : path_(folder + "/store.db"), copyPath_(path_ + ".copy"), lock_(lockFolder(folder)) {}
+    : folder_(folder),
+      path_(folder + "/store.db"),
+      copyPath_(path_ + ".copy"),
+      restoringPath_(copyPath_ + ".restoring"),
+      markPath_(path_ + ".restored"),
+      lock_(lockFolder(folder)) {
+    // Else the kernel ends the process at the first write past a limit on file sizes.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 StoreFile::~StoreFile() {
     database_.reset();
     ::close(lock_);
 }
 
-StoreFile::Entries StoreFile::load() {
-    const auto damageOnly = [this](const DatabaseError& error) {
-        if (!error.isDamage) {
-            throw std::runtime_error(fmt::format("cannot open {}: {}", path_, error.what()));
-        }
-        database_.reset();
-    };
-    const bool hasCopy = fs::exists(copyPath_);
-    try {
-        // With a copy there was a player, and the empty file is what is left of their save.
-        if (hasCopy && isEmptyFile(path_)) throw DatabaseError("the file is empty", true);
-        return openAndRead(path_);
-    } catch (const DatabaseError& error) {
-        damageOnly(error);
-        logWarning("The saved game is damaged: {}", error.what());
+void StoreFile::refuseUnlessDamaged(const DatabaseError& error) {
+    database_.reset();
+    if (error.isDamage) return;
+    if (error.status == SQLITE_BUSY || error.status == SQLITE_LOCKED) {
+        throw std::runtime_error("another game is already using the data folder " + folder_);
     }
-    damagedCopy_ = moveDatabaseAside(path_);
-    if (hasCopy) {
+    throw std::runtime_error(fmt::format("cannot open {}: {}", path_, error.what()));
+}
+
+StoreFile::Entries StoreFile::load() {
+    removeDatabase(restoringPath_);  // A restore cut short; its copy is still there.
+    const bool hasCopy = fs::exists(copyPath_);
+    wasMissing_ = hasCopy && !fs::exists(path_);
+    if (!wasMissing_) {
         try {
-            fs::copy_file(copyPath_, path_);
+            // With a copy there was a player, and the empty file is what is left of their save.
+            if (hasCopy && isEmptyFile(path_)) throw DatabaseError("the file is empty", true);
             Entries entries = openAndRead(path_);
-            restoredFrom_ = madeAt(copyPath_);
-            if (!restoredFrom_) restoredFrom_ = std::chrono::system_clock::now();
+            readRestoreMark();
             return entries;
         } catch (const DatabaseError& error) {
-            damageOnly(error);
+            refuseUnlessDamaged(error);
+            logWarning("The saved game is damaged: {}", error.what());
+        }
+        damagedCopy_ = moveDatabaseAside(path_);
+    } else {
+        logWarning("The saved game is missing; its last good copy takes its place.");
+    }
+    if (hasCopy) {
+        try {
+            return restoreCopy();
+        } catch (const DatabaseError& error) {
+            refuseUnlessDamaged(error);
             logWarning("The copy of the saved game is damaged too: {}", error.what());
-            fs::remove(path_);
-            fs::remove(path_ + "-wal");
+            removeDatabase(restoringPath_);
+            if (wasMissing_) damagedCopy_ = moveDatabaseAside(copyPath_);
         }
     }
+    fs::remove(markPath_);
     return openAndRead(path_);
+}
+
+/// Each step leaves what the next start takes up: a copy half made is made again, and the mark,
+/// which is on the disk before the file is, brings the notice back if it was never shown.
+StoreFile::Entries StoreFile::restoreCopy() {
+    fs::copy_file(copyPath_, restoringPath_, fs::copy_options::overwrite_existing);
+    openAndRead(restoringPath_);
+    database_.reset();
+    sync(restoringPath_);
+    const TimePoint made = madeAt(copyPath_).value_or(std::chrono::system_clock::now());
+    {
+        std::ofstream mark(markPath_, std::ios::trunc);
+        mark << std::chrono::system_clock::to_time_t(made) << '\n' << damagedCopy_ << '\n';
+        if (!mark.flush()) throw fs::filesystem_error("cannot write", markPath_, {});
+    }
+    sync(markPath_);
+    fs::remove(restoringPath_ + "-journal");
+    fs::rename(restoringPath_, path_);
+    sync(folder_);
+    Entries entries = openAndRead(path_);
+    restoredFrom_ = made;
+    return entries;
+}
+
+void StoreFile::readRestoreMark() {
+    std::ifstream mark(markPath_);
+    std::time_t made = 0;
+    if (!(mark >> made)) return;
+    mark.ignore();
+    std::getline(mark, damagedCopy_);
+    wasMissing_ = damagedCopy_.empty();
+    restoredFrom_ = std::chrono::system_clock::from_time_t(made);
+}
+
+void StoreFile::forgetRestore() {
+    std::error_code ignored;
+    if (restoredFrom_) fs::remove(markPath_, ignored);
 }
 
 StoreFile::Entries StoreFile::openAndRead(const std::string& path) {
     Database& database = database_.emplace(path);
     database.setTidyOnClose(false);  // Nothing is written until the file has proved sound.
+    database.runScript(kHeldAlone);
     Entries entries = readChecked(true);
     database.setTidyOnClose(true);
     database.runScript(R"(
-        PRAGMA synchronous = NORMAL;
-        PRAGMA journal_mode = WAL;
+        PRAGMA journal_mode = TRUNCATE;
         CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value, seal) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS total (seal);
+        BEGIN EXCLUSIVE;
+        COMMIT;
     )");
+    database.runScript(kUnflushed);
+    std::error_code ignored;
+    fs::remove(path + "-shm", ignored);  // An earlier version's, which nothing uses now.
     sealOldRows();
     return entries;
 }
@@ -166,6 +250,7 @@ StoreFile::Entries StoreFile::readChecked(bool isFirstReading) {
         throw DatabaseError("the file fails its check", true);
     }
     Entries entries;
+    total_ = 0;
     if (database.run("SELECT 1 FROM sqlite_schema").empty()) return entries;
     const bool isSealed = database.run("PRAGMA table_info(settings)").size() > 2;
     const char* query = isSealed ? "SELECT key, value, typeof(value) = 'blob', seal FROM settings"
@@ -178,6 +263,11 @@ StoreFile::Entries StoreFile::readChecked(bool isFirstReading) {
             (isBlob || row[3] != Database::Value(sealOf(*key, row[1])))) {
             throw DatabaseError(fmt::format("the value of {} fails its check", *key), true);
         }
+        if (isSealed) {
+            if (const auto* seal = std::get_if<std::int64_t>(&row[3])) {
+                total_ ^= static_cast<std::uint64_t>(*seal);
+            }
+        }
         std::optional<StoredValue> value = isBlob ? std::nullopt : fromColumn(row[1]);
         if (!value) {
             if (!isFirstReading) continue;
@@ -186,6 +276,15 @@ StoreFile::Entries StoreFile::readChecked(bool isFirstReading) {
             continue;
         }
         entries.emplace_back(*key, std::move(*value));
+    }
+    // A transaction that is half undone, or a row that is lost, leaves its seal out of the whole.
+    const bool hasTotal = !database.run("SELECT 1 FROM sqlite_schema WHERE name = 'total'").empty();
+    const std::vector<Database::Row> total =
+        hasTotal ? database.run("SELECT seal FROM total") : std::vector<Database::Row>{};
+    if (total.size() > 1 ||
+        (total.size() == 1 &&
+         total[0].at(0) != Database::Value(static_cast<std::int64_t>(total_)))) {
+        throw DatabaseError("the values do not add up to their seal", true);
     }
     return entries;
 }
@@ -198,31 +297,49 @@ void StoreFile::sealOldRows() {
     }
     const std::vector<Database::Row> unsealed = database.run(
         "SELECT key, value FROM settings WHERE seal IS NULL AND typeof(value) != 'blob'");
-    if (unsealed.empty()) return;
+    const bool hasTotal = !database.run("SELECT 1 FROM total").empty();
+    if (unsealed.empty() && hasTotal) return;
     database.transaction([&] {
         for (const Database::Row& row : unsealed) {
             const auto& key = std::get<std::string>(row[0]);
-            database.run("UPDATE settings SET seal = ? WHERE key = ?", {sealOf(key, row[1]), key});
+            const std::int64_t seal = sealOf(key, row[1]);
+            database.run("UPDATE settings SET seal = ? WHERE key = ?", {seal, key});
+            total_ ^= static_cast<std::uint64_t>(seal);
         }
+        database.run("DELETE FROM total");
+        database.run("INSERT INTO total VALUES (?)", {static_cast<std::int64_t>(total_)});
     });
 }
 
 void StoreFile::write(const Entries& entries, bool flush) {
+    database_->runScript(flush ? kFlushed : kUnflushed);
+    std::uint64_t total = total_;
     database_->transaction([&] {
         for (const auto& [key, value] : entries) {
+            const auto before = database_->run("SELECT seal FROM settings WHERE key = ?", {key});
+            if (!before.empty()) {
+                if (const auto* seal = std::get_if<std::int64_t>(&before[0].at(0))) {
+                    total ^= static_cast<std::uint64_t>(*seal);
+                }
+            }
             const Database::Value column = toColumn(value);
-            database_->run("REPLACE INTO settings VALUES (?, ?, ?)",
-                           {key, column, sealOf(key, column)});
+            const std::int64_t seal = sealOf(key, column);
+            database_->run("REPLACE INTO settings VALUES (?, ?, ?)", {key, column, seal});
+            total ^= static_cast<std::uint64_t>(seal);
         }
+        database_->run("UPDATE total SET seal = ?", {static_cast<std::int64_t>(total)});
     });
-    if (flush) database_->run("PRAGMA wal_checkpoint");
+    total_ = total;
 }
 
 void StoreFile::keepCopy() {
     readChecked(false);
     const std::string fresh = copyPath_ + ".new";
+    removeDatabase(fresh);  // What a copy cut short left, whatever it holds.
     database_->copyTo(fresh);
+    sync(fresh);
     fs::rename(fresh, copyPath_);
+    sync(folder_);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace engine::test {
 namespace {
@@ -31,7 +32,28 @@ struct StoreTest : testing::Test {
     snooker::TemporaryFolder folder;
     std::string file = folder.path() + "/store.db";
     LogCapture log;
+
+    /// As the file holds it, which the game that holds the file need not have closed.
+    Database::Value valueOnDisk(const std::string& name, const std::string& path = {}) {
+        const std::string look = folder.path() + "/look";
+        std::filesystem::copy_file(path.empty() ? file : path, look,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto rows = Database(look).run("SELECT value FROM settings WHERE key = ?", {name});
+        std::filesystem::remove(look);
+        return rows.empty() ? Database::Value() : rows.at(0).at(0);
+    }
 };
+
+/// Runs `work` in a process of its own, which ends as a kill would end it, with no store closed,
+/// when `work` calls `_exit`.
+void inDoomedProcess(const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+}
 
 TEST_F(StoreTest, ScratchWritesAreUndoneAndNeverReachTheDisk) {
     {
@@ -120,6 +142,106 @@ TEST_F(StoreTest, GoesBackToTheLastGoodCopyAndSaysFromWhen) {
     EXPECT_EQ(Store(folder.path()).notice(), "");
 }
 
+TEST_F(StoreTest, GoesBackToTheCopyOfAMissingSaveWhereverAKillCutTheWayBackShort) {
+    { Store(folder.path()).set(kCoins, 7); }
+    const std::string copy = *readFile(file + ".copy");
+    const auto leave = [&](const std::string& bytes) {
+        return [&, bytes] { std::ofstream(file + ".copy.restoring", std::ios::binary) << bytes; };
+    };
+    // What a player who removed the file leaves, and what a kill leaves as the copy is made
+    // again, once it is made, and once it has taken the file's place.
+    const std::function<void()> leftovers[] = {
+        [] {},
+        leave(copy.substr(0, copy.size() / 2)),
+        leave(copy),
+        [&] {
+            inDoomedProcess([&] {
+                const Store killed(folder.path());
+                ::_exit(0);
+            });
+        },
+    };
+    for (const auto& leftover : leftovers) {
+        std::filesystem::remove(file);
+        leftover();
+        {
+            Store restored(folder.path());
+            EXPECT_THAT(restored.notice(),
+                        HasSubstr("was missing, so the game has gone back to its last good copy"));
+            EXPECT_EQ(restored.get(kCoins), 7);
+            restored.commit();  // Shows the notice.
+        }
+        EXPECT_FALSE(std::filesystem::exists(file + ".copy.restoring"));
+        EXPECT_EQ(valueOnDisk("Coins", file + ".copy"), Database::Value{7});
+        const Store again(folder.path());
+        EXPECT_EQ(again.notice(), "");
+        EXPECT_EQ(again.get(kCoins), 7);
+    }
+    // A copy that is damaged too is kept aside, and the game starts afresh.
+    std::filesystem::remove(file);
+    std::ofstream(file + ".copy", std::ios::binary) << std::string(5000, 'x');
+    const Store afresh(folder.path());
+    EXPECT_THAT(afresh.notice(), HasSubstr("missing and its copy damaged, so the game starts "
+                                           "afresh. The damaged copy is kept as " +
+                                           file + ".copy.damaged-1"));
+    EXPECT_EQ(readFile(file + ".copy.damaged-1"), std::string(5000, 'x'));
+}
+
+TEST_F(StoreTest, CopiesWhateverACopyCutShortLeftAndTellsOfACopyThatCannotBeMade) {
+    Store game(folder.path());
+    int failures = 0;
+    game.onSavingFails = [&] { ++failures; };
+    const auto playFiveMinutes = [&] {
+        for (int frame = 0; frame < 5 * 60 * kFramesPerSecond; ++frame) game.commit();
+    };
+    std::ofstream(file + ".copy.new", std::ios::binary) << std::string(5000, 'x');
+    game.set(kCoins, 7);
+    playFiveMinutes();
+    EXPECT_EQ(valueOnDisk("Coins", file + ".copy"), Database::Value{7});
+
+    game.set(kCoins, 8);
+    game.commit();
+    {
+        const FullDisk full;
+        playFiveMinutes();
+        EXPECT_EQ(game.saveFailure(), "the disk is full or cannot be written to");
+        EXPECT_EQ(failures, 1);
+        EXPECT_FALSE(game.saveNow());
+    }
+    EXPECT_EQ(valueOnDisk("Coins", file + ".copy"), Database::Value{7});
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) game.commit();
+    EXPECT_EQ(game.saveFailure(), "");
+    EXPECT_EQ(valueOnDisk("Coins", file + ".copy"), Database::Value{8});
+}
+
+TEST_F(StoreTest, OpensTheSaveOfTheLastVersionWithWhatItsLogHeldAndNoSharedMemory) {
+    {
+        Database older(file);  // As the last version left it when it was killed.
+        older.runScript(R"(
+            PRAGMA journal_mode = WAL;
+            CREATE TABLE settings (key TEXT PRIMARY KEY, value, seal) WITHOUT ROWID;
+            INSERT INTO settings VALUES ('Name', 'Ann', NULL);
+        )");
+        older.run("INSERT INTO settings VALUES ('Coins', 1000, NULL)");
+        older.setTidyOnClose(false);
+    }
+    ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0U);
+    std::filesystem::permissions(file + "-shm", std::filesystem::perms::owner_read);
+    {
+        Store game(folder.path());
+        EXPECT_EQ(game.get(kCoins), 1000);
+        EXPECT_EQ(game.get(kName), "Ann");
+        EXPECT_EQ(game.notice(), "");
+        game.set(kCoins, 500);
+        game.commit();
+        EXPECT_EQ(game.saveFailure(), "");
+        for (const char* suffix : {"-wal", "-shm"}) {
+            EXPECT_FALSE(std::filesystem::exists(file + suffix)) << suffix;
+        }
+    }
+    EXPECT_EQ(Store(folder.path()).get(kCoins), 500);
+}
+
 TEST_F(StoreTest, CopiesTheFileEveryFiveMinutesOfPlay) {
     Store game(folder.path());
     game.set(kCoins, 7);
@@ -165,19 +287,18 @@ TEST_F(StoreTest, RefusesAFolderThatIsInUseOrIsNoFolder) {
     EXPECT_THAT([&] { Store second(folder.path() + "/lock/below"); }, refusal("cannot use"));
 }
 
-TEST_F(StoreTest, LogsAFailedWriteOnceAndTriesAgain) {
+TEST_F(StoreTest, HoldsItsFileSoThatNoOtherGameOrProgramCanWriteIt) {
+    Store(folder.path()).set(kCoins, 400);  // A save that the opening need not write to.
     Store game(folder.path());
+    std::filesystem::remove(folder.path() + "/lock");      // As a player tidying the folder might.
+    EXPECT_THAT([&] { StoreFile(folder.path()).load(); },  // What a second game opens.
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr("another game is already using the data folder")));
     Database onlooker(file);
-    const auto commitForTwoSeconds = [&] {
-        for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) game.commit();
-    };
+    EXPECT_THROW(onlooker.run("BEGIN IMMEDIATE"), DatabaseError);
     game.set(kCoins, 500);
-    onlooker.transaction(commitForTwoSeconds);  // Holds the write lock meanwhile.
-    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Cannot save")));
-    EXPECT_EQ(game.get(kCoins), 500);
-
-    commitForTwoSeconds();
-    EXPECT_EQ(onlooker.run("SELECT value FROM settings").at(0), Database::Row{500});
+    game.commit();
+    EXPECT_EQ(game.saveFailure(), "");
 }
 
 TEST_F(StoreTest, KeepsWhatAFullDiskWouldNotTakeAndSavesItLater) {
@@ -198,7 +319,7 @@ TEST_F(StoreTest, KeepsWhatAFullDiskWouldNotTakeAndSavesItLater) {
         << "it waits a second between tries";
     EXPECT_TRUE(game.saveNow());
     EXPECT_EQ(game.saveFailure(), "");
-    EXPECT_EQ(Database(file).run("SELECT value FROM settings").at(0).at(0), Database::Value{100});
+    EXPECT_EQ(valueOnDisk("Coins"), Database::Value{100});
 }
 
 /// Pays a coin for an item in every frame, and tells `pipe` of each frame that is complete.
