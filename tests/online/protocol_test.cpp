@@ -273,6 +273,7 @@ TEST_F(Protocol, TheOldFormSendsWhatWasTypedOnceBothFieldsAreFilled) {
         game.settle();
     };
     store().set(keys::Registered, 1);
+    store().set(keys::ID[1], "An1");
     server.answer("addscore", {.status = 500});
     game.load("RegistrationForm");
     game.frames(2);
@@ -288,6 +289,15 @@ TEST_F(Protocol, TheOldFormSendsWhatWasTypedOnceBothFieldsAreFilled) {
     tapControl("button", 0);
     EXPECT_TRUE(game.reaches(scenes::MenuLoading));
     EXPECT_TRUE(isOn(keys::Registered));
+    EXPECT_THAT(server.requests().back(), EndsWith("&uid=" + store().get(keys::ID)));
+    EXPECT_EQ(store().get(keys::NAME), "Q");
+    EXPECT_EQ(store().get(keys::COUNTRY), "France");
+
+    // The form's entry is not Ann's: choosing her brings back her own.
+    EXPECT_EQ(store().get(keys::ID[1]), "An1");
+    game.load(scenes::ProfileMenu);
+    game.pressWhenShown("OnSelectProfile1Click");
+    EXPECT_EQ(store().get(keys::ID), "An1");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ Routine LeaderboardManager::updateBreak() {
 }
 
 std::string LeaderboardManager::GetUniqueID() {
-    return leaderboard::newOnlineId(store().get(keys::ProfileName));
+    return leaderboard::newProfileOnlineId(store().get(keys::ProfileName));
 }
 
 namespace leaderboard {
