@@ -189,7 +189,9 @@ inline constexpr Flag BreakUpdated{"BreakUpdated"};
 inline constexpr engine::KeyAndList<int> SCORE{"SCORE"};  ///< [profile]: the points last sent.
 inline constexpr Text NAME{"NAME"};
 inline constexpr Text COUNTRY{"COUNTRY"};
-inline constexpr Flag IsDeleted{"IsDeleted"};  ///< The deletion of PD_NotInConection is pending.
+inline constexpr Flag IsDeleted{"IsDeleted"};  ///< The deletions of PD_NotInConection are pending.
+/// While IsDeleted is on: the online ids whose deletion the service has not taken, oldest first,
+/// one a line.
 inline constexpr Text PD_NotInConection{"PD_NotInConection"};
 inline constexpr Int RANK{"RANK"};
 inline constexpr Text RankText{"RANK"};  ///< The one key that is written as both kinds.

@@ -3,6 +3,8 @@
 #include "online/client/requests.hpp"
 #include "online/leaderboard_game.hpp"
 
+#include <ranges>
+
 namespace snooker::test {
 namespace {
 
@@ -189,6 +191,70 @@ TEST_F(Protocol, AFailedDeleteRecordsTheIdThatWasSent) {
     EXPECT_EQ(store().get(keys::PD_NotInConection), "An1");
 }
 
+TEST_F(Protocol, DeletionsMadeOfflineAreEachSentInTurnOnceOnline) {
+    for (const auto& [slot, name] : {std::pair{1, "Bea"}, {2, "Cid"}})
+        store().set(keys::ProfileName[slot], name);
+    for (const int profile : {1, 2, 3})
+        store().set(keys::ID[profile], fmt::format("id{}", profile));
+    const auto deletionsSent = [&] { return server.requests("deleteplayer"); };
+    network().fixReachability(Reachability::None);
+    game.walk({"OnDeleteProfile1Click", "OnYesClick", "OnDeleteProfile2Click", "OnYesClick"});
+    // Before the service knows of it, slot 2 holds somebody else.
+    game.createSecondProfile("Dan");
+    ASSERT_TRUE(game.reaches(scenes::MainMenu));
+    game.settle();
+    ASSERT_THAT(deletionsSent(), IsEmpty());
+
+    network().fixReachability(Reachability::LocalNetwork);
+    server.answer("uid=id1", {.status = 503});
+    game.openLeaderboard();
+    const std::string danId = store().get(keys::ID[2]);
+    EXPECT_THAT(server.requests("addscore"), ElementsAre(HasSubstr("uid=" + danId)));
+    EXPECT_THAT(deletionsSent(), ElementsAre(EndsWith("uid=id1"), EndsWith("uid=id2")))
+        << "the second goes although the service refused the first";
+    EXPECT_EQ(store().get(keys::PD_NotInConection), "id1");
+
+    server.answer("uid=id1", {});
+    game.openLeaderboard();
+    game.openLeaderboard();
+    EXPECT_THAT(deletionsSent(),
+                ElementsAre(EndsWith("uid=id1"), EndsWith("uid=id2"), EndsWith("uid=id1")));
+    EXPECT_FALSE(isOn(keys::IsDeleted));
+    EXPECT_EQ(store().get(keys::ID), danId);
+    EXPECT_TRUE(isOn(keys::Registered));
+}
+
+TEST_F(Protocol, APendingDeletionIsForgottenOnceTheServiceHasTakenIt) {
+    struct Row {
+        const char* what;
+        int isDeleted;
+        std::string pending;
+        FakeServer::Answer answer;
+        std::vector<std::string> sent;
+        std::string left;
+    };
+    const Row rows[] = {
+        {"an older save's one", 1, "Old1", {"OK"}, {"Old1"}, ""},
+        {"any reply below 400", 1, "id1\nid2", {"No such player", 202}, {"id1", "id2"}, ""},
+        {"a refusal", 1, "id1\nid2", {.status = 404}, {"id1", "id2"}, "id1\nid2"},
+        {"one taken already, in an older save", 0, "Old1", {}, {}, ""},
+    };
+    for (const Row& row : rows) {
+        const std::size_t before = server.requests("deleteplayer").size();
+        store().set(keys::IsDeleted, row.isDeleted);
+        store().set(keys::PD_NotInConection, row.pending);
+        server.answer("deleteplayer", row.answer);
+        game.openLeaderboard();
+        std::vector<std::string> sent;
+        for (const std::string& request :
+             server.requests("deleteplayer") | std::views::drop(before))
+            sent.push_back(request.substr(request.find("uid=") + 4));
+        EXPECT_EQ(sent, row.sent) << row.what;
+        EXPECT_EQ(isOn(keys::IsDeleted) ? store().get(keys::PD_NotInConection) : "", row.left)
+            << row.what;
+    }
+}
+
 TEST_F(Protocol, TheOldFormSendsWhatWasTypedOnceBothFieldsAreFilled) {
     const auto tapControl = [&](std::string_view kind, std::size_t index) {
         std::vector<ShownWidget> controls = game.widgets();
@@ -207,6 +273,7 @@ TEST_F(Protocol, TheOldFormSendsWhatWasTypedOnceBothFieldsAreFilled) {
         game.settle();
     };
     store().set(keys::Registered, 1);
+    store().set(keys::ID[1], "An1");
     server.answer("addscore", {.status = 500});
     game.load("RegistrationForm");
     game.frames(2);
@@ -222,6 +289,15 @@ TEST_F(Protocol, TheOldFormSendsWhatWasTypedOnceBothFieldsAreFilled) {
     tapControl("button", 0);
     EXPECT_TRUE(game.reaches(scenes::MenuLoading));
     EXPECT_TRUE(isOn(keys::Registered));
+    EXPECT_THAT(server.requests().back(), EndsWith("&uid=" + store().get(keys::ID)));
+    EXPECT_EQ(store().get(keys::NAME), "Q");
+    EXPECT_EQ(store().get(keys::COUNTRY), "France");
+
+    // The form's entry is not Ann's: choosing her brings back her own.
+    EXPECT_EQ(store().get(keys::ID[1]), "An1");
+    game.load(scenes::ProfileMenu);
+    game.pressWhenShown("OnSelectProfile1Click");
+    EXPECT_EQ(store().get(keys::ID), "An1");
 }
 
 }  // namespace

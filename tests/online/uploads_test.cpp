@@ -1,11 +1,16 @@
 // Uploads whose outcome comes late, after the player has left the screen that sent them.
 #include "online/client/uploads.hpp"
+#include "drive/temporary_folder.hpp"
 #include "frontend/match_setup.hpp"
 #include "online/leaderboard_game.hpp"
+#include "support/drive_process.hpp"
 #include "support/head_start.hpp"
 #include "support/scripted_player.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
+#include <fstream>
 
 namespace snooker::test {
 namespace {
@@ -96,6 +101,39 @@ TEST_F(LateReply, ADeletionStaysPendingUntilTheServiceConfirmsIt) {
     server.answer("deleteplayer", {});
     game.openLeaderboard();  // Which sends the pending deletion again.
     EXPECT_THAT(server.requests("deleteplayer.php?uid=Bob2"), SizeIs(2));
+}
+
+TEST(KilledGame, ADeletionCutShortIsSentAgainAndOneTakenIsNot) {
+    FakeServer server;
+    const TemporaryFolder folder;
+    const std::string services = folder.path() + "/services.json";
+    std::ofstream(services) << fmt::format(
+        R"({{"leaderboard.address": "{}", "leaderboard.secret": "fourteen-chars"}})",
+        server.address());
+    const auto start = [&] {
+        return std::make_unique<DriveProcess>(
+            std::vector<std::string>{"--scene", std::string(scenes::LeaderBoard), "--data-dir",
+                                     folder.path(), "--services", services},
+            [] {});
+    };
+    const auto pending = [](DriveProcess& game) {
+        return game.ask("get PD_NotInConection")["value"].get<std::string>();
+    };
+
+    server.hold("uid=id2");
+    auto game = start();
+    for (const char* line :
+         {"set Registered 1", "set IsDeleted 1", R"(set PD_NotInConection "id1\nid2")"})
+        game->ask(line);
+    ASSERT_TRUE(game->waitUntil([&] { return !server.requests("uid=id2").empty(); }));
+    game->kill();
+    server.release();
+
+    game = start();
+    EXPECT_EQ(pending(*game), "id2") << "the service's reply to id2 never came";
+    ASSERT_TRUE(game->waitUntil([&] { return game->ask("get IsDeleted")["value"] == 0; }));
+    EXPECT_THAT(server.requests("deleteplayer"),
+                ElementsAre(EndsWith("uid=id1"), EndsWith("uid=id2"), EndsWith("uid=id2")));
 }
 
 /// Ann, not registered, with 10 points and her level unsent, at the leaderboard screen.

@@ -18,9 +18,14 @@ std::string newOnlineId(std::string_view name) {
     std::string id = formatOnlineId(name, calendar().now(), static_cast<float>(gameClock().time()),
                                     rng().integer(0, 999'999'999));
     store().set(keys::ID, id);
+    store().save();
+    return id;
+}
+
+std::string newProfileOnlineId(std::string_view name) {
+    std::string id = newOnlineId(name);
     // Choosing a profile copies this key to ID, so without it the profile would lose its entry.
     if (activeProfile() > 0) store().set(keys::ID[activeProfile()], id);
-    store().save();
     return id;
 }
 

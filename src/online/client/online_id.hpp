@@ -13,7 +13,9 @@ namespace snooker::leaderboard {
 std::string formatOnlineId(std::string_view name, engine::Timestamp now, float gameSeconds,
                            int drawn);
 
-/// Makes an id, and saves it as the active profile's.
+/// Makes an id, and saves it as the one that the requests name from now on.
 std::string newOnlineId(std::string_view name);
+/// The same, and keeps it as the active profile's, which choosing the profile brings back.
+std::string newProfileOnlineId(std::string_view name);
 
 }  // namespace snooker::leaderboard

@@ -8,6 +8,9 @@
 #include "shared/leaderboard_protocol.hpp"
 #include "shared/profile.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace snooker {
 
 namespace url = leaderboard::url;
@@ -29,6 +32,8 @@ std::string ownId() {
 struct UploadCarrier : Component {
     /// The latest registration, and the online id that it sent.
     std::optional<std::pair<std::string, WebRequest>> registration;
+    /// Whether pending deletions are being sent; those added meanwhile are sent in the same turn.
+    bool isDeleting = false;
 };
 
 UploadCarrier& carrier() {
@@ -71,6 +76,60 @@ Routine noteOutcome(std::string url, IntKey flag) {
     if (isOwnEntry(id)) store().set(flag, request.succeeded());
 }
 
+/// Between the ids of the pending deletions, in the order in which they were made. An older save
+/// holds a single id, which reads as a list of one.
+constexpr char kIdSeparator = '\n';
+
+bool isAmong(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+std::vector<std::string> pendingDeletions() {
+    std::vector<std::string> ids;
+    if (!isOn(keys::IsDeleted)) return ids;  // What is left there was taken already.
+    const std::string lines = store().get(keys::PD_NotInConection);
+    for (std::size_t start = 0; start < lines.size();) {
+        const std::size_t end = std::min(lines.find(kIdSeparator, start), lines.size());
+        if (end > start) ids.push_back(lines.substr(start, end - start));
+        start = end + 1;
+    }
+    return ids;
+}
+
+void storePendingDeletions(const std::vector<std::string>& ids) {
+    std::string joined;
+    for (const std::string& id : ids) {
+        if (!joined.empty()) joined += kIdSeparator;
+        joined += id;
+    }
+    store().set(keys::PD_NotInConection, joined);
+    store().set(keys::IsDeleted, !ids.empty());
+}
+
+/// Sends every pending deletion in turn, the oldest first, each once its forerunner has its reply,
+/// and forgets each that the service takes. One that fails stays for the next chance, and the rest
+/// are still sent.
+Routine sendEachPendingDeletion() {
+    UploadCarrier& holder = carrier();
+    if (std::exchange(holder.isDeleting, true)) co_return;
+    std::vector<std::string> sent;
+    while (true) {
+        const std::vector<std::string> pending = pendingDeletions();
+        const auto next = std::ranges::find_if(
+            pending, [&sent](const std::string& id) { return !isAmong(sent, id); });
+        if (next == pending.end()) break;
+        sent.push_back(*next);
+        const WebRequest request = web().get(url::deletePlayer(*next));
+        co_await request.finished();
+        if (request.succeeded()) {
+            std::vector<std::string> left = pendingDeletions();
+            std::erase(left, sent.back());
+            storePendingDeletions(left);
+        }
+    }
+    holder.isDeleting = false;
+}
+
 Wait answeredOrOverdue(const Ping& ping) {
     const double deadline = gameClock().realTime() + kPingPatienceSeconds;
     return until([ping, deadline] { return ping.isDone() || gameClock().realTime() >= deadline; });
@@ -103,7 +162,7 @@ Routine LeaderboardManager::updateBreak() {
 }
 
 std::string LeaderboardManager::GetUniqueID() {
-    return leaderboard::newOnlineId(store().get(keys::ProfileName));
+    return leaderboard::newProfileOnlineId(store().get(keys::ProfileName));
 }
 
 namespace leaderboard {
@@ -165,16 +224,16 @@ Routine TestConnection() {
 Routine DeleteScore() {
     const std::string id = ownId();  // By the reply, ID may belong to another profile.
     if (id.empty()) co_return;
-    // Pending until the service has said otherwise, however soon the game is left.
-    store().set(keys::IsDeleted, 1);
-    store().set(keys::PD_NotInConection, id);
-    const WebRequest request = web().get(url::deletePlayer(id));
-    co_await request.finished();
-    if (request.succeeded()) store().zero(keys::IsDeleted);
+    // Pending until the service has said otherwise, however soon the game is left: the store keeps
+    // it before the request leaves, at the next frame.
+    std::vector<std::string> pending = pendingDeletions();
+    if (!isAmong(pending, id)) pending.push_back(id);
+    storePendingDeletions(pending);
+    co_await sendEachPendingDeletion();
 }
 
-void repeatPendingDelete() {
-    if (isOn(keys::IsDeleted)) web().get(url::deletePlayer(store().get(keys::PD_NotInConection)));
+void sendPendingDeletions() {
+    if (isOn(keys::IsDeleted)) startUpload(sendEachPendingDeletion());
 }
 
 WebRequest sendRegistration(const std::string& name, int score, const std::string& country,

@@ -58,11 +58,12 @@ void forgetEntry();
 /// an answer within 2 s, in 10 to 400 ms. `Registered` becomes 1 once the service has taken it; a
 /// refusal is logged.
 Routine TestConnection();
-/// Deletes the entry that ID names now, if any. It is pending until the service confirms it.
+/// Deletes the entry that ID names now, if any. It is pending until the service confirms it, and is
+/// sent after those that are pending already.
 Routine DeleteScore();
-/// Sends a pending deletion again, without awaiting the reply: it stays pending until a deletion
-/// from the profile menu succeeds.
-void repeatPendingDelete();
+/// Sends the deletions that are pending, in the order in which they were made, each after the reply
+/// to the one before. Each stays pending until the service takes it. It starts its own upload.
+void sendPendingDeletions();
 
 /// Sends a registration, notes its name and country, and leaves the outcome to the caller.
 WebRequest sendRegistration(const std::string& name, int score, const std::string& country,

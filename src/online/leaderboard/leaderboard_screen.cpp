@@ -32,7 +32,7 @@ void ScoreManager::onCreate() {
             std::to_string(store().get(keys::CurrentCountry))));
     }
     startRoutine(WaitForLoadData());
-    leaderboard::repeatPendingDelete();
+    leaderboard::sendPendingDeletions();
     IndiBtn->interactable = true;
 }
 

@@ -15,6 +15,8 @@ public:
     int randomScore = 0;
 
     Routine PostScores(std::string name, int score, std::string country);
+    /// An id made from the typed name, which the requests name from now on. The profile keeps its
+    /// own, which comes back when the profile is chosen again.
     static std::string GetUniqueID();
 
     void onStart() override;
