@@ -4,6 +4,8 @@
 #include "engine/runtime/display.hpp"
 #include "engine/ui/rects.hpp"
 #include "support/menu_game.hpp"
+#include "support/played_table.hpp"
+#include "table/tags.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@ public:
         lateness_ = (lateness_ + 700us) % 2ms;
         now_ = std::max(now_, time + lateness_);
     }
+    /// As work that takes so long.
+    void spend(std::chrono::nanoseconds time) { now_ += time; }
 
 private:
     Time now_;
@@ -111,6 +115,106 @@ TEST(MainLoop, WidgetsThatMoveByThemselvesAreDrawnOnEverySecondRefreshUntilThePl
         } else {
             EXPECT_LE(shown.presented, refreshes / 2 + 2);
             EXPECT_GE(shown.presented, refreshes / 2 * 9 / 10) << "the pulse goes on";
+        }
+    }
+}
+
+struct Drag {
+    Vec2 way;
+    double seconds;
+};
+
+/// Plays drags across the table as a mouse reports them, 125 times a second, and takes its time to
+/// draw: it shows that many pictures a second. Each drag has its slot of time, in which the cue
+/// comes to rest again, and `turns` holds by how many degrees the cue turned in each slot.
+class DraggedScreen : public LoopScreen {
+public:
+    static constexpr double kSlotSeconds = 12;
+
+    DraggedScreen(FakeClock& clock, const Object& cue, const std::vector<Drag>& drags,
+                  double picturesPerSecond)
+        : clock_(clock),
+          cue_(cue),
+          start_(clock.now()),
+          drawTime_(std::chrono::duration_cast<std::chrono::nanoseconds>(
+              std::chrono::duration<double>(1 / picturesPerSecond))),
+          turns(drags.size(), 0.0F) {
+        using enum TouchEvent::Kind;
+        constexpr Vec2 kFrom{640, 300};
+        constexpr double kReport = 0.008;
+        for (std::size_t slot = 0; slot < drags.size(); ++slot) {
+            const Drag drag = drags[slot];
+            const double begins = (static_cast<double>(slot) + 0.1) * kSlotSeconds;
+            const auto reports = static_cast<int>(std::ceil(drag.seconds / kReport));
+            script_.push_back({at(begins), TouchEvent{Down, kFrom}});
+            for (int report = 1; report <= reports; ++report) {
+                const float share = static_cast<float>(report) / static_cast<float>(reports);
+                script_.push_back({at(begins + drag.seconds * share),
+                                   TouchEvent{Move, kFrom + drag.way * share}});
+            }
+            script_.push_back(
+                {at(begins + drag.seconds + 0.001), TouchEvent{Up, kFrom + drag.way}});
+        }
+    }
+
+    Window::News poll(Input& input) override {
+        for (; next_ < script_.size() && script_[next_].first <= clock_.now(); ++next_) {
+            input.post(script_[next_].second, script_[next_].first);
+        }
+        const std::size_t slot = slotNow();
+        if (slot >= turns.size()) return {.closed = true};
+        const float yaw = cue_.euler().y;
+        if (lastYaw_) turns[slot] += deltaAngle(*lastYaw_, yaw);
+        lastYaw_ = yaw;
+        return {};
+    }
+    bool isVisible() override { return true; }
+    double refreshRate() override { return 60; }
+    bool drawIfChanged() override { return true; }
+    bool drewScene() override { return true; }
+    void present() override { clock_.spend(drawTime_); }
+
+private:
+    LoopClock::Time at(double seconds) const {
+        return start_ + std::chrono::duration_cast<LoopClock::Time::duration>(
+                            std::chrono::duration<double>(seconds));
+    }
+    std::size_t slotNow() const {
+        return static_cast<std::size_t>(
+            std::chrono::duration<double>(clock_.now() - start_).count() / kSlotSeconds);
+    }
+
+    FakeClock& clock_;
+    const Object& cue_;
+    LoopClock::Time start_;
+    std::chrono::nanoseconds drawTime_;
+    std::vector<std::pair<LoopClock::Time, TouchEvent>> script_;
+    std::size_t next_ = 0;
+    std::optional<float> lastYaw_;
+
+public:
+    std::vector<float> turns;
+};
+
+// Each frame sees the finger where it was in its own 1/60 s, also when several run to catch up
+// after a slow picture: so a drag counts as long as it took, and turns the cue as far. The flick
+// comes last, as it is still coasting, very slowly, when its slot ends.
+TEST(MainLoop, TheSameDragTurnsTheCueTheSameAtAnyPictureRate) {
+    const std::vector<Drag> drags{
+        {{40, 0}, 0.3},   {{-200, 0}, 0.6}, {{300, 0}, 0.8},  {{-300, 0}, 2},
+        {{0, -200}, 0.5}, {{0, 300}, 0.2},  {{300, 0}, 0.15},
+    };
+    std::vector<float> atFullRate;
+    for (const double picturesPerSecond : {60.0, 30.0, 20.0}) {
+        PlayedTable table;
+        table.breakOff();
+        FakeClock clock;
+        DraggedScreen shown(clock, table.object(names::kCuePivot), drags, picturesPerSecond);
+        runLoop(table.engine(), shown, clock);
+        if (atFullRate.empty()) atFullRate = shown.turns;
+        for (std::size_t drag = 0; drag < drags.size(); ++drag) {
+            EXPECT_NEAR(shown.turns[drag], atFullRate[drag], std::abs(atFullRate[drag]) / 100)
+                << "drag " << drag << " at " << picturesPerSecond << " pictures a second";
         }
     }
 }
