@@ -119,77 +119,89 @@ TEST(MainLoop, WidgetsThatMoveByThemselvesAreDrawnOnEverySecondRefreshUntilThePl
     }
 }
 
-struct Drag {
-    Vec2 way;
-    double seconds;
-};
-
-/// Plays drags across the table as a mouse reports them, 125 times a second, and takes its time to
-/// draw: it shows that many pictures a second. Each drag has its slot of time, in which the cue
-/// comes to rest again, and `turns` holds by how many degrees the cue turned in each slot.
-class DraggedScreen : public LoopScreen {
+/// A finger that moves as a mouse reports it, 125 times a second, each report posted with its time
+/// once the clock has come to it. A picture takes no time to draw unless a test says otherwise.
+class FingerScreen : public LoopScreen {
 public:
-    static constexpr double kSlotSeconds = 12;
+    static constexpr auto kReport = 8ms;
 
-    DraggedScreen(FakeClock& clock, const Object& cue, const std::vector<Drag>& drags,
-                  double picturesPerSecond)
-        : clock_(clock),
-          cue_(cue),
-          start_(clock.now()),
-          drawTime_(std::chrono::duration_cast<std::chrono::nanoseconds>(
-              std::chrono::duration<double>(1 / picturesPerSecond))),
-          turns(drags.size(), 0.0F) {
+    explicit FingerScreen(FakeClock& clock) : clock_(clock), start_(clock.now()) {}
+
+    /// A drag from `from` that begins `begins` after the start, with a report every kReport.
+    void drag(Vec2 from, Vec2 way, std::chrono::nanoseconds begins,
+              std::chrono::nanoseconds takes) {
         using enum TouchEvent::Kind;
-        constexpr Vec2 kFrom{640, 300};
-        constexpr double kReport = 0.008;
-        for (std::size_t slot = 0; slot < drags.size(); ++slot) {
-            const Drag drag = drags[slot];
-            const double begins = (static_cast<double>(slot) + 0.1) * kSlotSeconds;
-            const auto reports = static_cast<int>(std::ceil(drag.seconds / kReport));
-            script_.push_back({at(begins), TouchEvent{Down, kFrom}});
-            for (int report = 1; report <= reports; ++report) {
-                const float share = static_cast<float>(report) / static_cast<float>(reports);
-                script_.push_back({at(begins + drag.seconds * share),
-                                   TouchEvent{Move, kFrom + drag.way * share}});
-            }
+        const auto reports = (takes + kReport - 1ns) / kReport;
+        script_.push_back({start_ + begins, TouchEvent{Down, from}});
+        for (std::int64_t report = 1; report <= reports; ++report) {
+            const float share = static_cast<float>(report) / static_cast<float>(reports);
             script_.push_back(
-                {at(begins + drag.seconds + 0.001), TouchEvent{Up, kFrom + drag.way}});
+                {start_ + begins + takes * report / reports, TouchEvent{Move, from + way * share}});
         }
+        script_.push_back({start_ + begins + takes + 1ms, TouchEvent{Up, from + way}});
     }
 
     Window::News poll(Input& input) override {
         for (; next_ < script_.size() && script_[next_].first <= clock_.now(); ++next_) {
             input.post(script_[next_].second, script_[next_].first);
         }
-        const std::size_t slot = slotNow();
-        if (slot >= turns.size()) return {.closed = true};
-        const float yaw = cue_.euler().y;
-        if (lastYaw_) turns[slot] += deltaAngle(*lastYaw_, yaw);
-        lastYaw_ = yaw;
         return {};
     }
     bool isVisible() override { return true; }
     double refreshRate() override { return 60; }
     bool drawIfChanged() override { return true; }
     bool drewScene() override { return true; }
+    void present() override {}
+
+protected:
+    [[nodiscard]] std::chrono::nanoseconds sinceStart() const { return clock_.now() - start_; }
+
+    FakeClock& clock_;
+
+private:
+    LoopClock::Time start_;
+    std::vector<std::pair<LoopClock::Time, TouchEvent>> script_;
+    std::size_t next_ = 0;
+};
+
+struct Drag {
+    Vec2 way;
+    std::chrono::milliseconds takes;
+};
+
+/// Plays drags across the table and shows that many pictures a second, each taking its time to
+/// draw. Each drag has its slot of time, in which the cue comes to rest again, and `turns` holds by
+/// how many degrees the cue turned in each slot.
+class DraggedScreen : public FingerScreen {
+public:
+    static constexpr auto kSlot = 12s;
+
+    DraggedScreen(FakeClock& clock, const Object& cue, const std::vector<Drag>& drags,
+                  double picturesPerSecond)
+        : FingerScreen(clock),
+          cue_(cue),
+          drawTime_(std::chrono::duration_cast<std::chrono::nanoseconds>(
+              std::chrono::duration<double>(1 / picturesPerSecond))),
+          turns(drags.size(), 0.0F) {
+        for (std::size_t slot = 0; slot < drags.size(); ++slot) {
+            drag({640, 300}, drags[slot].way, kSlot * slot + kSlot / 10, drags[slot].takes);
+        }
+    }
+
+    Window::News poll(Input& input) override {
+        FingerScreen::poll(input);
+        const auto slot = static_cast<std::size_t>(sinceStart() / kSlot);
+        if (slot >= turns.size()) return {.closed = true};
+        const float yaw = cue_.euler().y;
+        if (lastYaw_) turns[slot] += deltaAngle(*lastYaw_, yaw);
+        lastYaw_ = yaw;
+        return {};
+    }
     void present() override { clock_.spend(drawTime_); }
 
 private:
-    LoopClock::Time at(double seconds) const {
-        return start_ + std::chrono::duration_cast<LoopClock::Time::duration>(
-                            std::chrono::duration<double>(seconds));
-    }
-    std::size_t slotNow() const {
-        return static_cast<std::size_t>(
-            std::chrono::duration<double>(clock_.now() - start_).count() / kSlotSeconds);
-    }
-
-    FakeClock& clock_;
     const Object& cue_;
-    LoopClock::Time start_;
     std::chrono::nanoseconds drawTime_;
-    std::vector<std::pair<LoopClock::Time, TouchEvent>> script_;
-    std::size_t next_ = 0;
     std::optional<float> lastYaw_;
 
 public:
@@ -201,8 +213,8 @@ public:
 // comes last, as it is still coasting, very slowly, when its slot ends.
 TEST(MainLoop, TheSameDragTurnsTheCueTheSameAtAnyPictureRate) {
     const std::vector<Drag> drags{
-        {{40, 0}, 0.3},   {{-200, 0}, 0.6}, {{300, 0}, 0.8},  {{-300, 0}, 2},
-        {{0, -200}, 0.5}, {{0, 300}, 0.2},  {{300, 0}, 0.15},
+        {{40, 0}, 300ms},   {{-200, 0}, 600ms}, {{300, 0}, 800ms}, {{-300, 0}, 2000ms},
+        {{0, -200}, 500ms}, {{0, 300}, 200ms},  {{300, 0}, 150ms},
     };
     std::vector<float> atFullRate;
     for (const double picturesPerSecond : {60.0, 30.0, 20.0}) {
@@ -217,6 +229,48 @@ TEST(MainLoop, TheSameDragTurnsTheCueTheSameAtAnyPictureRate) {
                 << "drag " << drag << " at " << picturesPerSecond << " pictures a second";
         }
     }
+}
+
+/// A finger drags for a second, from 0.1 s on, while the picture drawn at 0.5 s takes a minute.
+class StalledScreen : public FingerScreen {
+public:
+    static constexpr auto kStall = 60s;
+
+    explicit StalledScreen(FakeClock& clock) : FingerScreen(clock) {
+        drag({600, 300}, {125, 0}, 100ms, 1000ms);
+    }
+
+    Window::News poll(Input& input) override {
+        FingerScreen::poll(input);
+        if (hasStalled_ && !framesToRelease && !input.pointer().held) {
+            framesToRelease = gameClock().frame() - framesBeforeStall_;
+        }
+        return {.closed = sinceStart() > kStall + 2s};
+    }
+    void present() override {
+        if (hasStalled_ || sinceStart() < 500ms) return;
+        hasStalled_ = true;
+        framesBeforeStall_ = gameClock().frame();
+        clock_.spend(kStall);
+    }
+
+    std::optional<std::int64_t> framesToRelease;
+
+private:
+    bool hasStalled_ = false;
+    std::int64_t framesBeforeStall_ = 0;
+};
+
+// The minute is not played, and its input is not played back at the pace at which it came: the
+// frame after the stall sees the finger where it is, and the next its release.
+TEST(MainLoop, AfterAStallTheGameGoesOnFromWhereItWasWithAllThatCameMeanwhile) {
+    PlayedGame game(scenes::MenuRoom);
+    FakeClock clock;
+    StalledScreen shown(clock);
+    const double start = gameClock().time();
+    runLoop(game.engine(), shown, clock);
+    EXPECT_NEAR(gameClock().time() - start, 2, 0.1) << "0.5 s before the stall, 1.5 s after";
+    EXPECT_EQ(shown.framesToRelease, 2);
 }
 
 /// The main menu, past the landing panel, where only the bonus button and the mail icon move.
