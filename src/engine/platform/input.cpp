@@ -14,7 +14,7 @@ Vec2 Input::arrows() const {
     return {either("right", "d") - either("left", "a"), either("up", "w") - either("down", "s")};
 }
 
-void Input::beginFrame() {
+void Input::beginFrame(InputTime until) {
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
@@ -28,7 +28,10 @@ void Input::beginFrame() {
     typed_.clear();
 
     const auto tryApply = [this](const auto& event) { return apply(event); };
-    while (!queue_.empty() && std::visit(tryApply, queue_.front())) queue_.pop_front();
+    while (!queue_.empty() && queue_.front().at <= until &&
+           std::visit(tryApply, queue_.front().event)) {
+        queue_.pop_front();
+    }
 }
 
 bool Input::apply(const TouchEvent& event) {

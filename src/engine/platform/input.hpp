@@ -4,6 +4,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/service.hpp"
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <string>
@@ -48,6 +49,8 @@ struct TextEvent {
     std::string text;
 };
 using InputEvent = std::variant<TouchEvent, KeyEvent, WheelEvent, TextEvent>;
+/// When an event happened, on the loop's clock.
+using InputTime = std::chrono::steady_clock::time_point;
 
 class Input : public Service<Input> {
 public:
@@ -72,9 +75,13 @@ public:
     /// The UTF-8 text typed in this frame.
     [[nodiscard]] const std::string& typed() const { return typed_; }
 
-    void post(InputEvent event) { queue_.push_back(std::move(event)); }
-    /// Takes in the posted events. A press and its release always get a frame each.
-    void beginFrame();
+    /// An event posted without its time is taken by the next frame.
+    void post(InputEvent event, InputTime at = InputTime::min()) {
+        queue_.push_back({std::move(event), at});
+    }
+    /// Takes in, in order, the posted events that happened by `until`: a frame sees what happened
+    /// in its own time, even when it runs later. A press and its release always get a frame each.
+    void beginFrame(InputTime until = InputTime::max());
 
 private:
     // Each is false for an event that has to wait for the next frame.
@@ -85,7 +92,12 @@ private:
     bool beginTouch(const TouchEvent& event);
     void movePointer(Vec2 position);
 
-    std::deque<InputEvent> queue_;
+    struct Posted {
+        InputEvent event;
+        InputTime at;
+    };
+
+    std::deque<Posted> queue_;
     std::vector<Touch> touches_;
     std::map<std::string, Press, std::less<>> keys_;
     Press pointer_;

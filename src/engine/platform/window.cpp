@@ -64,20 +64,22 @@ Vec2 mouseToLogical(SDL_Window* window, int x, int y) {
     return toLogical(share.x, share.y);
 }
 
-void postMouseButton(Input& input, SDL_Window* window, const SDL_MouseButtonEvent& event) {
+using Events = std::vector<InputEvent>;
+
+void readMouseButton(Events& read, SDL_Window* window, const SDL_MouseButtonEvent& event) {
     const bool down = event.state == SDL_PRESSED;
     if (event.button == SDL_BUTTON_LEFT) {
-        input.post(TouchEvent{down ? TouchEvent::Kind::Down : TouchEvent::Kind::Up,
-                              mouseToLogical(window, event.x, event.y)});
+        read.emplace_back(TouchEvent{down ? TouchEvent::Kind::Down : TouchEvent::Kind::Up,
+                                     mouseToLogical(window, event.x, event.y)});
     } else if (event.button == SDL_BUTTON_RIGHT) {
-        input.post(KeyEvent{"mouse right", down});
+        read.emplace_back(KeyEvent{"mouse right", down});
     } else if (event.button == SDL_BUTTON_MIDDLE) {
-        input.post(KeyEvent{"mouse middle", down});
+        read.emplace_back(KeyEvent{"mouse middle", down});
     }
 }
 
 /// The system's finger ids are arbitrary; ours are the lowest free numbers from 0.
-void postFinger(Input& input, std::vector<std::optional<std::int64_t>>& fingers,
+void readFinger(Events& read, std::vector<std::optional<std::int64_t>>& fingers,
                 const SDL_TouchFingerEvent& event) {
     auto slot = std::ranges::find(fingers, std::optional<std::int64_t>(event.fingerId));
     auto kind = event.type == SDL_FINGERUP ? TouchEvent::Kind::Up : TouchEvent::Kind::Move;
@@ -88,7 +90,7 @@ void postFinger(Input& input, std::vector<std::optional<std::int64_t>>& fingers,
         if (slot == fingers.end()) slot = fingers.emplace(slot);
         *slot = event.fingerId;
     }
-    input.post(
+    read.emplace_back(
         TouchEvent{kind, toLogical(event.x, event.y), static_cast<int>(slot - fingers.begin())});
     if (kind == TouchEvent::Kind::Up) slot->reset();
 }
@@ -167,6 +169,8 @@ Window::Window(const Options& options)
 
 Window::News Window::poll(Input& input) {
     News news;
+    const InputTime readAt = std::chrono::steady_clock::now();
+    Events read;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
             case SDL_QUIT: news.closed = true; break;
@@ -179,28 +183,41 @@ Window::News Window::poll(Input& input) {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                input.post(
+                read.emplace_back(
                     TouchEvent{TouchEvent::Kind::Move,
                                mouseToLogical(window_.get(), event.motion.x, event.motion.y)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: postMouseButton(input, window_.get(), event.button); break;
-            case SDL_MOUSEWHEEL: input.post(WheelEvent{event.wheel.preciseY}); break;
+            case SDL_MOUSEBUTTONUP: readMouseButton(read, window_.get(), event.button); break;
+            case SDL_MOUSEWHEEL: read.emplace_back(WheelEvent{event.wheel.preciseY}); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: postFinger(input, fingers_, event.tfinger); break;
+            case SDL_FINGERUP: readFinger(read, fingers_, event.tfinger); break;
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) break;  // A held key goes down once.
                 if (event.key.keysym.sym == SDLK_F11) toggleFullScreen();
                 [[fallthrough]];
             case SDL_KEYUP:
-                input.post(KeyEvent{keyName(event.key.keysym.sym), event.type == SDL_KEYDOWN});
+                read.emplace_back(
+                    KeyEvent{keyName(event.key.keysym.sym), event.type == SDL_KEYDOWN});
                 break;
-            case SDL_TEXTINPUT: input.post(TextEvent{event.text.text}); break;
+            case SDL_TEXTINPUT: read.emplace_back(TextEvent{event.text.text}); break;
             default: break;
         }
         news.playerActed = news.playerActed || isPlayerInput(event.type);
     }
+    // SDL stamps an event with the time at which it reads it from the system, which is in this
+    // poll: all that came while a picture was drawn would bear one time, and a frame that runs to
+    // catch up would see the whole of a drag's move while the next saw none. They came one after
+    // another since the last poll, and each is given its share of that time, as the reports of a
+    // steady drag come.
+    const auto since = readAt - lastRead_;
+    const auto count = static_cast<std::int64_t>(read.size());
+    for (std::int64_t i = 0; i < count; ++i) {
+        input.post(std::move(read[static_cast<std::size_t>(i)]),
+                   lastRead_ + since * (i + 1) / count);
+    }
+    lastRead_ = readAt;
     return news;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/screen.hpp"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +39,8 @@ public:
     /// Throws, with one line for the player, if there is no display or no ES 3.
     explicit Window(const Options& options);
 
-    /// Posts what the player did to `input`, in the Screen's logical pixels. F11 switches full
-    /// screen.
+    /// Posts what the player did to `input`, in the Screen's logical pixels, each as near as can be
+    /// told at the time when it happened. F11 switches full screen.
     News poll(Input& input);
     /// Whether typing is reported as text, and an on-screen keyboard is shown.
     static void setTextInput(bool wanted);
@@ -69,6 +70,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> context_;
     /// The system's id of each finger that is down, by our number for it.
     std::vector<std::optional<std::int64_t>> fingers_;
+    /// When events were last read.
+    std::chrono::steady_clock::time_point lastRead_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace engine

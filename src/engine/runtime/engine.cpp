@@ -13,11 +13,11 @@ Engine::Engine(const Options& options, SceneList scenes)
     screen_.setPixels(options.size);
 }
 
-void Engine::frame() {
-    const auto takeInput = [this] {
+void Engine::frame(InputTime until) {
+    const auto takeInput = [this, until] {
         web_.poll();
         localNetwork_.poll();
-        input_.beginFrame();
+        input_.beginFrame(until);
         ui_.dispatchInput();
     };
     world_.runFrame(takeInput, [this] { physics_.step(); });

@@ -37,8 +37,8 @@ public:
     /// Throws, with one line for the player, if the settings or the data folder cannot be used.
     Engine(const Options& options, SceneList scenes);
 
-    /// Runs 1/60 s of the game.
-    void frame();
+    /// Runs 1/60 s of the game, with the input that came by `until`.
+    void frame(InputTime until = InputTime::max());
     /// Tells the components that the player has looked away, or is back.
     void setPaused(bool paused);
     /// Tells the components that the game is closing, and saves. False if that fails.

@@ -11,7 +11,9 @@ namespace {
 using Duration = std::chrono::steady_clock::duration;
 
 constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / kFramesPerSecond};
-/// After a longer stall the game goes on from where it was, and does not rush to catch up.
+/// After a longer stall the game goes on from where it was, and does not rush to catch up: its next
+/// frame takes in all that the player did meanwhile, each press and release still in a frame of its
+/// own.
 constexpr auto kLongestCatchUp = 15 * kFrameTime;
 /// So long after the player last did something, widgets that move by themselves are drawn on every
 /// second refresh; before, all that follows a touch is drawn at once.
@@ -82,8 +84,9 @@ void runLoop(Engine& engine, LoopScreen& shown, LoopClock& clock) {
         if (news.playerActed) lastInput = now;
         if (now - due > kLongestCatchUp) due = now;
         // Half a frame of slack: on a 60 Hz display, jitter must not give now none and now two.
+        // Each frame that runs to catch up takes the input of its own 1/60 s.
         do {
-            engine.frame();
+            engine.frame(due);
             due += kFrameTime;
         } while (due + kFrameTime / 2 < now && !world().isQuitRequested());
 

@@ -25,7 +25,8 @@ public:
 class LoopScreen {
 public:
     virtual ~LoopScreen() = default;
-    /// Posts what the player did, and tells what happened to the window.
+    /// Posts what the player did, each event at its time on the loop's clock, and tells what
+    /// happened to the window.
     virtual Window::News poll(Input& input) = 0;
     /// Whether anything of it can be seen.
     [[nodiscard]] virtual bool isVisible() = 0;
