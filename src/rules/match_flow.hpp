@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio/clip.hpp"
+#include "rules/match_rules.hpp"
 #include "shared/ad_messages.hpp"
 #include "shared/game.hpp"
 #include "table/table_messages.hpp"
@@ -25,7 +26,6 @@ class GUIManager;
 class InputHandler;
 class ListenerManager;
 class RayCastReflection;
-struct PopupButtons;
 
 /// Lives on "Manager", beside the foul judge, the display and the event bus. Side 0 is the device's
 /// player, side 1 the computer or the second player.
@@ -97,6 +97,9 @@ public:
     Ref<Object> WinBg;
     Ref<Object> LoseBg;
 
+    /// Off where a component of the scene settles the match between two devices itself.
+    bool settlesMatch = true;
+
     Ref<GameManager> GameMgr;  ///< The scorer, from the start to EndGame.
     /// The turn has just come back to player 1; the cue ball clears it after each shot end.
     bool _isTurnChanged = false;
@@ -125,7 +128,8 @@ public:
     /// Ends the frame: stops the game, counts the frame and shows the end popup.
     void GameOver();
     void ShowFrameCompleteStats();
-    // The result of the match, with its rewards. Only the first call in a scene counts.
+    // The result of the match, with its rewards, which were kept as the frame's end popup showed
+    // that the match was over. Only the first call in a scene counts.
     void ShowWinGameOverStats();
     void ShowLostGameOverStats();
 
@@ -170,8 +174,11 @@ private:
     void showFrames(int framesWon);
     void showRewards(int points, int coins);
     void hideRewards();
+    void recordResult(bool won);
+    void recordRound(bool won);
     bool openMatchResult(bool won);
     void offerButtons(const PopupButtons& buttons);
+    void recordLevel();
     void ShowLevelUp();
     void CheckTournament(int win);
     void follow(std::string_view page);
@@ -185,6 +192,13 @@ private:
     bool showTrophy = false;   ///< The trophy follows the level-up popup.
     bool isPrizePaid_ = false;
     bool isResultShown_ = false;
+    // What the match's end kept in the store, for the popups that follow to show.
+    bool isResultRecorded_ = false;
+    bool isLevelChecked_ = false;
+    bool isLevelReached_ = false;
+    int resultFrames_ = 0;   ///< Player 1's frames of the match.
+    int finishedRound_ = 0;  ///< The tournament's round that the match was, counted from 0.
+    MatchReward reward_;
 };
 
 }  // namespace snooker
