@@ -168,6 +168,7 @@ TEST_F(MatchEnd, AWonRoundAdvancesTheTournamentAsItsPopupShows) {
 TEST_F(MatchEnd, ALostRoundEndsThatTournamentOnly) {
     enterTournament(true, 3);
     table.playFrame(kLosingLead);
+    EXPECT_EQ(store().get(keys::PCurrentRound), 0);  // Over as its popup says so.
     table.pressWhenShown("OnContinueClick");
     EXPECT_TRUE(table.shows("Better luck next time."));
     EXPECT_FALSE(table.canPress("OnNextClick"));
