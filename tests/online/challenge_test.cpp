@@ -67,6 +67,8 @@ TEST(Challenge, ThePrizeGoesWithAWinByPlayer1) {
         table.breakOff();
         if (wins) table.pot(kFirstRed);
         GameDefination::Instance->GameOver();
+        game.frames(1);
+        EXPECT_EQ(Wallet().coins(), wins ? 80 : 0);  // Kept as the popup says who won.
         game.pressWhenShown("OnContinueClick");
         EXPECT_EQ(Wallet().coins(), wins ? 80 : 0);
         EXPECT_FALSE(game.canPress("OnContinueClick") || game.canPress("OnRestartPress"));
