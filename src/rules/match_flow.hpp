@@ -7,6 +7,7 @@
 #include "shared/game.hpp"
 #include "table/table_messages.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,6 +172,8 @@ private:
     Routine waitForEndGame();
     void ContinueCheck();
     [[nodiscard]] std::string winnersLine(bool matchOver) const;
+    /// A side's frames of the match, which its result keeps as the store's go back to 0.
+    [[nodiscard]] int framesWon(bool player1) const;
     void showFrames(int framesWon);
     void showRewards(int points, int coins);
     void hideRewards();
@@ -196,7 +199,7 @@ private:
     bool isResultRecorded_ = false;
     bool isLevelChecked_ = false;
     bool isLevelReached_ = false;
-    int resultFrames_ = 0;   ///< Player 1's frames of the match.
+    std::array<int, 2> resultFrames_{};  ///< Each side's frames of the match.
     int finishedRound_ = 0;  ///< The tournament's round that the match was, counted from 0.
     MatchReward reward_;
 };

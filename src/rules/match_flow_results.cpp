@@ -114,7 +114,7 @@ std::string GameDefination::winnersLine(bool matchOver) const {
 }
 
 void GameDefination::ShowFrameCompleteStats() {
-    showFrames(store().get(framesWonKey(isTournament() || isPlayerWon)));
+    showFrames(framesWon(isTournament() || isPlayerWon));
     const bool inFinal = isTournament() && store().get(roundKey()) >= kFinalRound;
     const auto prize = finalPrize(inFinal, isOn(keys::ProTournament), isPrizePaid_);
     if (!prize) {
@@ -132,7 +132,7 @@ void GameDefination::ShowFrameCompleteStats() {
 /// frame in which its popup first shows, and the popups that follow pay nothing.
 void GameDefination::recordResult(bool won) {
     if (!settlesMatch || std::exchange(isResultRecorded_, true)) return;
-    resultFrames_ = store().get(keys::PLAYER_FRAME);
+    resultFrames_ = {store().get(framesWonKey(true)), store().get(framesWonKey(false))};
     clearFrameCounters();
     if (isTournament()) return recordRound(won);
 
@@ -178,7 +178,7 @@ bool GameDefination::openMatchResult(bool won) {
 
     if (!isHotseat) PlayerStatus->text = won ? "YOU WON" : "YOU LOST";
     offerButtons(resultButtons(won, isTournament(), isTrialMatch()));
-    showFrames(resultFrames_);
+    showFrames(framesWon(true));
     return true;
 }
 
@@ -186,6 +186,10 @@ void GameDefination::offerButtons(const PopupButtons& buttons) {
     ContinueBtn->setActive(buttons.goOn);
     RestartBtn->setActive(buttons.restart);
     QuitBtn->setActive(buttons.quit);
+}
+
+int GameDefination::framesWon(bool player1) const {
+    return isResultRecorded_ ? resultFrames_[player1 ? 0 : 1] : store().get(framesWonKey(player1));
 }
 
 void GameDefination::showFrames(int framesWon) {

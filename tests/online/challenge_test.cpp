@@ -50,6 +50,9 @@ TEST(Challenge, AMatchIsPlayedToItsEndAndPaysOnlyPlayer1) {
         ASSERT_TRUE(frame.isFinished);
         ++frames[frame.scores[0] > frame.scores[1] ? 0 : 1];
         EXPECT_EQ(store().get(keys::LASTBREAK), (frames[0] + frames[1]) % 2) << "break in turn";
+        game.wait(0.1);
+        const int winnersFrames = std::max(frames[0], frames[1]);
+        EXPECT_EQ(GameDefination::Instance->FrameText->text, fmt::format("{}/3", winnersFrames));
         game.pressWhenShown("OnContinueClick");
     }
     EXPECT_EQ(Wallet().coins(), frames[0] == 2 ? 230 : 150);
