@@ -27,6 +27,10 @@ struct Ending {
 };
 
 const Ending kEndings[] = {
+    {"a won frame of three",
+     {{"CURRENT_FRAME", 3}},
+     Play::Dearly,
+     {{"PLAYED_FRAME", 1}, {"PLAYER_FRAME", 1}, {"MatchesWon", 0}, {"TotalCoins1", 1000}}},
     {"a won match and its level",
      {{"CURRENT_DIFFICULTY", 2}, {"TotalPoints1", 95}},
      Play::Dearly,
@@ -131,8 +135,9 @@ TEST(ResultAtPopup, IsKeptOnceThroughAQuitOrAKillThere) {
             Ledger found = ending.kept;
             for (auto& [key, value] : found) value = stored.get(IntKey(key));
             EXPECT_EQ(found, ending.kept);
-            // And the next match starts at its first frame.
-            EXPECT_EQ(stored.get(keys::PLAYED_FRAME), 0);
+            if (!ending.kept.contains("PLAYED_FRAME")) {
+                EXPECT_EQ(stored.get(keys::PLAYED_FRAME), 0) << "the next match's first frame";
+            }
         }
     }
 }
