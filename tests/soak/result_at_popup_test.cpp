@@ -122,13 +122,13 @@ TEST(ResultAtPopup, IsKeptOnceThroughAQuitOrAKillThere) {
                 if (killed) {
                     game.kill();
                 } else {
-                    ASSERT_TRUE(game.quit());
+                    ASSERT_EQ(game.finish(), 0) << "a quit that saved";
                 }
             }
             // The same table again, as the store now stands.
             DriveProcess again = table(folder.path());
             again.ask("wait 2");
-            ASSERT_TRUE(again.quit());
+            ASSERT_EQ(again.finish(), 0);
 
             const Store stored(folder.path());
             EXPECT_EQ(stored.notice(), "");

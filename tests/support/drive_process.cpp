@@ -41,15 +41,6 @@ DriveProcess::DriveProcess(std::vector<std::string> words, std::function<void()>
     if (error != 0) throw std::runtime_error("cannot start " + words[0]);
 }
 
-bool DriveProcess::quit() {
-    if (process_ == 0) return false;
-    shutdown(socket_, SHUT_WR);
-    int status = 0;
-    waitpid(std::exchange(process_, 0), &status, 0);
-    close(socket_);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void DriveProcess::kill() {
     if (process_ == 0) return;
     ::kill(process_, SIGKILL);

@@ -27,8 +27,6 @@ public:
     /// Runs its frames until `condition` holds; false if it does not within that time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double mostSeconds = 20);
 
-    /// Closes its input, as closing the window does, and waits for it to end; true if it saved.
-    bool quit();
     /// Ends the process without a word to anybody.
     void kill();
     /// Ends its input, as a script ends, and returns how the process ended, as waitpid tells it.
