@@ -2,10 +2,12 @@
 #pragma once
 
 #include "engine/audio/clip.hpp"
+#include "rules/match_rules.hpp"
 #include "shared/ad_messages.hpp"
 #include "shared/game.hpp"
 #include "table/table_messages.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,6 @@ class GUIManager;
 class InputHandler;
 class ListenerManager;
 class RayCastReflection;
-struct PopupButtons;
 
 /// Lives on "Manager", beside the foul judge, the display and the event bus. Side 0 is the device's
 /// player, side 1 the computer or the second player.
@@ -97,6 +98,9 @@ public:
     Ref<Object> WinBg;
     Ref<Object> LoseBg;
 
+    /// Off where a component of the scene settles the match between two devices itself.
+    bool settlesMatch = true;
+
     Ref<GameManager> GameMgr;  ///< The scorer, from the start to EndGame.
     /// The turn has just come back to player 1; the cue ball clears it after each shot end.
     bool _isTurnChanged = false;
@@ -125,7 +129,8 @@ public:
     /// Ends the frame: stops the game, counts the frame and shows the end popup.
     void GameOver();
     void ShowFrameCompleteStats();
-    // The result of the match, with its rewards. Only the first call in a scene counts.
+    // The result of the match, with its rewards, which were kept as the frame's end popup showed
+    // that the match was over. Only the first call in a scene counts.
     void ShowWinGameOverStats();
     void ShowLostGameOverStats();
 
@@ -167,11 +172,16 @@ private:
     Routine waitForEndGame();
     void ContinueCheck();
     [[nodiscard]] std::string winnersLine(bool matchOver) const;
+    /// A side's frames of the match, which its result keeps as the store's go back to 0.
+    [[nodiscard]] int framesWon(bool player1) const;
     void showFrames(int framesWon);
     void showRewards(int points, int coins);
     void hideRewards();
+    void recordResult(bool won);
+    void recordRound(bool won);
     bool openMatchResult(bool won);
     void offerButtons(const PopupButtons& buttons);
+    void recordLevel();
     void ShowLevelUp();
     void CheckTournament(int win);
     void follow(std::string_view page);
@@ -185,6 +195,13 @@ private:
     bool showTrophy = false;   ///< The trophy follows the level-up popup.
     bool isPrizePaid_ = false;
     bool isResultShown_ = false;
+    // What the match's end kept in the store, for the popups that follow to show.
+    bool isResultRecorded_ = false;
+    bool isLevelChecked_ = false;
+    bool isLevelReached_ = false;
+    std::array<int, 2> resultFrames_{};  ///< Each side's frames of the match.
+    int finishedRound_ = 0;  ///< The tournament's round that the match was, counted from 0.
+    MatchReward reward_;
 };
 
 }  // namespace snooker

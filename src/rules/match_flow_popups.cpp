@@ -3,7 +3,6 @@
 
 #include "engine/ui/text.hpp"
 #include "frontend/rate_reminder.hpp"
-#include "modes/tournament_draw.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_state.hpp"
 #include "shared/pages.hpp"
@@ -38,38 +37,32 @@ void GameDefination::OnContinueClick() {
 }
 
 void GameDefination::CheckTournament(int win) {
-    const int round = store().get(roundKey());
     if (win <= 0) {
         TGameOverPopup->setActive(true);
         TQuitBtn->setActive(true);
         for (const auto& gone : {NextBtn, PlayLaterBtn, LevelUp}) gone->setActive(false);
         TitleText->text = "Sorry!";
         RoundText->text = "Better luck next time.";
-    } else if (round >= kFinalRound) {
-        ShowFrameCompleteStats();
-        endTournament();
+    } else if (finishedRound_ >= kFinalRound) {
+        // The prize, the level and the tournament's end were kept as the match ended.
         showTrophy = true;
         if (!LevelUp->isActive()) TrophyScreen->setActive(true);
     } else {
         TGameOverPopup->setActive(true);
-        if (round >= 0) RoundText->text = fmt::format("You have completed {}", kRoundNames[round]);
+        if (finishedRound_ >= 0) {
+            RoundText->text = fmt::format("You have completed {}", kRoundNames[finishedRound_]);
+        }
     }
 }
 
+// The round that was won was counted as the match ended; these only lead on.
 void GameDefination::OnNextClick() {
-    if (store().get(roundKey()) >= kFinalRound) {
-        setTimeScale(1);
-        endTournament();
-        return;
-    }
-    winRound();
     store().set(keys::FromTournament, 1);
     resumeInto(scenes::MenuRoom);
 }
 
 void GameDefination::OnPlayLaterClick() {
     store().set(keys::FromTournament, 0);
-    if (store().get(roundKey()) < kFinalRound) winRound();
     resumeInto(scenes::MenuRoom);
 }
 

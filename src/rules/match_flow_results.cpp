@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/network.hpp"
 #include "engine/ui/text.hpp"
+#include "modes/tournament_draw.hpp"
 #include "online/client/uploads.hpp"
 #include "rules/game_display.hpp"
 #include "rules/match_rules.hpp"
@@ -86,7 +87,8 @@ void GameDefination::declareMatchOver() {
     playEffect(isPlayerWon ? WonSound : LostSound);
     startRoutine(waitForEndGame());
     if (!isChallengeMatch()) ShowFrameCompleteStats();
-    if (isTournament() && !isPlayerWon) endTournament();
+    // Kept now, for a player may close the game at this popup, which says who won.
+    recordResult(isPlayerWon);
 }
 
 Routine GameDefination::waitForEndGame() {
@@ -112,7 +114,7 @@ std::string GameDefination::winnersLine(bool matchOver) const {
 }
 
 void GameDefination::ShowFrameCompleteStats() {
-    showFrames(store().get(framesWonKey(isTournament() || isPlayerWon)));
+    showFrames(framesWon(isTournament() || isPlayerWon));
     const bool inFinal = isTournament() && store().get(roundKey()) >= kFinalRound;
     const auto prize = finalPrize(inFinal, isOn(keys::ProTournament), isPrizePaid_);
     if (!prize) {
@@ -122,30 +124,52 @@ void GameDefination::ShowFrameCompleteStats() {
     showRewards(prize->points, prize->coins);
     if (prize->pays) pay(prize->points, prize->coins);
     isPrizePaid_ = true;
+    recordLevel();
     ShowLevelUp();
 }
 
-void GameDefination::ShowWinGameOverStats() {
-    if (!openMatchResult(true)) return;
-    // The popup shows the prize, so it is paid; the result is opened once a scene.
-    const MatchReward reward =
-        rewardForWin(isOn(keys::IsLegend), store().get(keys::CURRENT_DIFFICULTY), isHotseat);
-    pay(reward.points, reward.coins);
-    showRewards(reward.points, reward.coins);
-    ShowLevelUp();
+/// What a decided match leaves in the store, once a scene: the store keeps it at the end of the
+/// frame in which its popup first shows, and the popups that follow pay nothing.
+void GameDefination::recordResult(bool won) {
+    if (!settlesMatch || std::exchange(isResultRecorded_, true)) return;
+    resultFrames_ = {store().get(framesWonKey(true)), store().get(framesWonKey(false))};
+    clearFrameCounters();
+    if (isTournament()) return recordRound(won);
+
+    store().add(won ? keys::MatchesWon : keys::MatchesLost, 1);
+    if (!won) return;
+    reward_ = rewardForWin(isOn(keys::IsLegend), store().get(keys::CURRENT_DIFFICULTY), isHotseat);
+    pay(reward_.points, reward_.coins);
+    recordLevel();
     if (framesInMatch() > kLongMatchFrames) {
         guiManager->awardOnce(achievements::FrameAll);
     }
 }
 
+/// A won round sends the player on; a lost one, or the final, ends the tournament.
+void GameDefination::recordRound(bool won) {
+    finishedRound_ = store().get(roundKey());
+    if (won && finishedRound_ < kFinalRound) {
+        winRound();
+    } else {
+        endTournament();
+    }
+}
+
+void GameDefination::ShowWinGameOverStats() {
+    if (!openMatchResult(true)) return;
+    showRewards(reward_.points, reward_.coins);
+    ShowLevelUp();
+}
+
 void GameDefination::ShowLostGameOverStats() {
     if (!openMatchResult(false)) return;
-    if (isTournament()) endTournament();
     showRewards(0, 0);
 }
 
 bool GameDefination::openMatchResult(bool won) {
     if (std::exchange(isResultShown_, true)) return false;
+    recordResult(won);
     const bool isLegend = isOn(keys::IsLegend);
     GameOverPopup->setActive(!isLegend);
     LegendGameOver->setActive(isLegend);
@@ -153,10 +177,8 @@ bool GameDefination::openMatchResult(bool won) {
     stopForPopup();
 
     if (!isHotseat) PlayerStatus->text = won ? "YOU WON" : "YOU LOST";
-    store().add(won ? keys::MatchesWon : keys::MatchesLost, 1);
     offerButtons(resultButtons(won, isTournament(), isTrialMatch()));
-    showFrames(store().get(keys::PLAYER_FRAME));
-    clearFrameCounters();
+    showFrames(framesWon(true));
     return true;
 }
 
@@ -164,6 +186,10 @@ void GameDefination::offerButtons(const PopupButtons& buttons) {
     ContinueBtn->setActive(buttons.goOn);
     RestartBtn->setActive(buttons.restart);
     QuitBtn->setActive(buttons.quit);
+}
+
+int GameDefination::framesWon(bool player1) const {
+    return isResultRecorded_ ? resultFrames_[player1 ? 0 : 1] : store().get(framesWonKey(player1));
 }
 
 void GameDefination::showFrames(int framesWon) {
@@ -186,19 +212,27 @@ void GameDefination::hideRewards() {
     for (const auto& value : {PointsText, CoinsText, LevelText}) value->text.clear();
 }
 
-void GameDefination::ShowLevelUp() {
+/// Raises the level that the points reached, once a scene, and tells the leaderboard.
+void GameDefination::recordLevel() {
+    if (std::exchange(isLevelChecked_, true)) return;
     const int points = store().get(keys::TotalPoints[activeProfile()]);
     if (reachesNextLevel(points, currentLevel())) {
-        const int level = store().add(keys::CurrentLevel[activeProfile()], 1);
-        LevelUpText->text = fmt::format("YOU REACHED LEVEL {}", level);
-        LevelText->text = std::to_string(level);
-        LevelUp->setActive(true);
-        GameOverPopup->setActive(false);
-        LegendGameOver->setActive(false);
+        store().add(keys::CurrentLevel[activeProfile()], 1);
+        isLevelReached_ = true;
     }
     if (!isOnline()) return;
     leaderboard::startUpload(leaderboard::uploadMatchScore());
     leaderboard::startUpload(LeaderboardManager::updateLevel());
+}
+
+void GameDefination::ShowLevelUp() {
+    if (!isLevelReached_) return;
+    const int level = currentLevel();
+    LevelUpText->text = fmt::format("YOU REACHED LEVEL {}", level);
+    LevelText->text = std::to_string(level);
+    LevelUp->setActive(true);
+    GameOverPopup->setActive(false);
+    LegendGameOver->setActive(false);
 }
 
 }  // namespace snooker

@@ -109,7 +109,7 @@ TEST_F(TournamentJourney, FiveRoundsWonEndAtTheTrophy) {
         game.walk({"OnContinueClick", "OnNextClick"});
     }
     playRound("FINALS");
-    game.walk({"OnCloseClick", "OnContinueClick", "OnCloseClick", "OnCompleteClick"});
+    game.walk({"OnCloseClick", "OnContinueClick", "OnCompleteClick"});
     EXPECT_TRUE(game.reaches(scenes::MainMenu));
     EXPECT_EQ(Wallet().coins(), 200 - 100 + 1000);
     EXPECT_FALSE(isOn(keys::CurrentRound) || isOn(keys::NEWTOURNAMENT));

@@ -50,6 +50,9 @@ TEST(Challenge, AMatchIsPlayedToItsEndAndPaysOnlyPlayer1) {
         ASSERT_TRUE(frame.isFinished);
         ++frames[frame.scores[0] > frame.scores[1] ? 0 : 1];
         EXPECT_EQ(store().get(keys::LASTBREAK), (frames[0] + frames[1]) % 2) << "break in turn";
+        game.wait(0.1);
+        const int winnersFrames = std::max(frames[0], frames[1]);
+        EXPECT_EQ(GameDefination::Instance->FrameText->text, fmt::format("{}/3", winnersFrames));
         game.pressWhenShown("OnContinueClick");
     }
     EXPECT_EQ(Wallet().coins(), frames[0] == 2 ? 230 : 150);
@@ -67,6 +70,8 @@ TEST(Challenge, ThePrizeGoesWithAWinByPlayer1) {
         table.breakOff();
         if (wins) table.pot(kFirstRed);
         GameDefination::Instance->GameOver();
+        game.frames(1);
+        EXPECT_EQ(Wallet().coins(), wins ? 80 : 0);  // Kept as the popup says who won.
         game.pressWhenShown("OnContinueClick");
         EXPECT_EQ(Wallet().coins(), wins ? 80 : 0);
         EXPECT_FALSE(game.canPress("OnContinueClick") || game.canPress("OnRestartPress"));

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         settings().set("localNetwork.port", "0");
         store().set(keys::CurrentRound, 2);
-        host.walk({"onCreateClick", "OnBall5Click", "OnFrame3Click", "OnNextClick"});
+        host.walk({"onCreateClick", "OnBall5Click", framesButton, "OnNextClick"});
         guest.emplace(host, scenes::MPWifiMenu, localNetwork().port());
         for (const char* setting : {"ProfileName Bob", "mySound 1", "REDCOUNT 15"}) {
             guest->ask(std::string("set ") + setting);
@@ -66,6 +66,7 @@ protected:
             [&] { return table.isPotted(number) && tablePhase() != TablePhase::Running; }));
     }
 
+    const char* framesButton = "OnFrame3Click";
     MenuGame host{scenes::MPWifiMenu};
     TablePlayer table{host};
     std::optional<SecondDevice> guest;
@@ -149,6 +150,30 @@ TEST_F(WifiMatch, APeerThatIsKilledInMidShotLeavesAMessageAndTheWayBack) {
     EXPECT_FALSE(host.isLoaded(scenes::WifiMP));
     // The landing panel's look at the leaderboard ends by itself; the link is closed.
     EXPECT_TRUE(host.waitUntil([&] { return !host.engine().isAwaitingNetwork(); }, 11));
+}
+
+/// A match of one frame.
+class ShortWifiMatch : public WifiMatch {
+protected:
+    ShortWifiMatch() { framesButton = "OnFrame1Click"; }
+};
+
+TEST_F(ShortWifiMatch, AWonMatchIsNeitherCountedNorPaid) {
+    store().set(keys::MatchesWon, 4);
+    aimCue(lineUp(kFirstRed));
+    table.strike();
+    for (int red = 2; red <= 6; ++red)
+        table.put(red, atHeight(layout::kPockets[red - 1].center, 2));
+    for (const int colour : {kBlack, kYellow, kGreen, kBrown, kBlue, kPink, kBlack}) {
+        ASSERT_TRUE(reach(TablePhase::Aiming));
+        aimCue(lineUp(colour));
+        table.setPower(0.5F);
+        table.strike();
+    }
+    EXPECT_TRUE(host.waitUntil([&] { return host.shows("YOU WON THE MATCH"); }, 10));
+    EXPECT_EQ(store().get(keys::MatchesWon), 4);
+    EXPECT_EQ(store().get(keys::TotalPoints[1]), 0);
+    EXPECT_EQ(Wallet().coins(), 200);
 }
 
 }  // namespace

@@ -162,6 +162,23 @@ TEST(Pause, StopsTheClockAndARestartClearsTheMatchOnlyWhenItIsPaid) {
     EXPECT_FALSE(table.canPress("coinsMsgYes"));
 }
 
+TEST(Pause, ARestartAnsweredNoLeavesTheMatchAsItStood) {
+    RefereedTable table(TableMode::Computer);
+    RefereedTable::holdEveryAchievement();
+    store().set(keys::CURRENT_FRAME, 3);
+    store().set(keys::PLAYED_FRAME, 1);
+    store().set(keys::PLAYER_FRAME, 1);
+    table.breakOff();
+    for (const char* button : {"OnPausePress", "OnRestartPress", "CoinsMsgNo", "OnResumePress"}) {
+        table.pressWhenShown(button);
+    }
+    table.clearReds();
+    table.clearColours();
+    // The frame won before the question still counts: this one wins the match.
+    EXPECT_TRUE(table.shows("YOU WON") && table.shows("2/3"));
+    EXPECT_EQ(store().get(keys::MatchesWon), 1);
+}
+
 TEST(Pause, ATournamentCannotBeRestartedAndIsGivenUpOnlyInItsFirstRound) {
     for (const int round : {0, 2}) {
         RefereedTable table(TableMode::Computer);

@@ -54,7 +54,7 @@ TEST_F(MatchEnd, BestOfThreeGoesOnUntilASideHasTwoAndATieGoesToTheOpponent) {
     table.pressWhenShown("OnContinueClick");
     table.playFrame();
     EXPECT_FALSE(table.canPress("OnQuitPress"));
-    EXPECT_EQ(Wallet().coins(), 200);
+    EXPECT_EQ(Wallet().coins(), 265);  // Kept as the popup says who won, and paid once.
 
     table.pressWhenShown("OnContinueClick");
     EXPECT_EQ(textOf("FrameText"), "2/3");
@@ -142,19 +142,33 @@ TEST_F(MatchEnd, LosingOrQuittingASingleMatchLeavesATournamentAlone) {
     EXPECT_EQ(store().get(keys::MatchesLost), 2);
 }
 
-TEST_F(MatchEnd, AWonRoundAdvancesTheTournament) {
-    enterTournament(false, 2);
-    table.playFrame();
-    table.pressWhenShown("OnContinueClick");
-    EXPECT_TRUE(table.shows("You have completed Quarter Finals"));
-    table.pressWhenShown("OnNextClick");
-    EXPECT_TRUE(table.reaches(scenes::TournamentMenu));
-    EXPECT_EQ(store().get(keys::CurrentRound), 3);
+TEST_F(MatchEnd, AWonRoundAdvancesTheTournamentAsItsPopupShows) {
+    const struct {
+        const char* button;
+        std::string_view scene;
+        int fromTournament;
+    } ways[] = {{"OnNextClick", scenes::TournamentMenu, 1},
+                {"OnPlayLaterClick", scenes::MenuRoom, 0}};
+    for (const auto& [button, scene, fromTournament] : ways) {
+        SCOPED_TRACE(button);
+        enterTournament(false, 2);
+        setTimeScale(1);
+        table.load(scenes::GamePlay);
+        table.playFrame();
+        EXPECT_EQ(store().get(keys::CurrentRound), 3);
+        table.pressWhenShown("OnContinueClick");
+        EXPECT_TRUE(table.shows("You have completed Quarter Finals"));
+        table.pressWhenShown(button);
+        EXPECT_TRUE(table.reaches(scene));
+        EXPECT_EQ(store().get(keys::CurrentRound), 3);
+        EXPECT_EQ(store().get(keys::FromTournament), fromTournament);
+    }
 }
 
 TEST_F(MatchEnd, ALostRoundEndsThatTournamentOnly) {
     enterTournament(true, 3);
     table.playFrame(kLosingLead);
+    EXPECT_EQ(store().get(keys::PCurrentRound), 0);  // Over as its popup says so.
     table.pressWhenShown("OnContinueClick");
     EXPECT_TRUE(table.shows("Better luck next time."));
     EXPECT_FALSE(table.canPress("OnNextClick"));
@@ -176,8 +190,8 @@ TEST_F(MatchEnd, AWonFinalPaysOnceAndReachesTheTrophyWithOrWithoutALevel) {
         table.playFrame();
         if (level == 1) table.pressWhenShown("OnCloseClick");
         table.pressWhenShown("OnContinueClick");
-        if (level == 1) table.pressWhenShown("OnCloseClick");
         table.pressWhenShown("OnCompleteClick");
+        EXPECT_EQ(store().get(keys::CurrentLevel[1]), level == 1 ? 2 : 50);
 
         EXPECT_TRUE(table.reaches(scenes::MenuRoom));
         EXPECT_EQ(Wallet().coins(), 1000);

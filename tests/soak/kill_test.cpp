@@ -7,7 +7,7 @@
 #include "rules/match_rules.hpp"
 #include "shared/achievements.hpp"
 #include "support/drive_process.hpp"
-#include "support/played_table.hpp"
+#include "support/driven_table.hpp"
 #include "support/soak_size.hpp"
 
 #include <poll.h>
@@ -96,6 +96,9 @@ private:
         if (random_.integer(0, 3) == 0) writesLeft_ = random_.integer(1, 4);
         game_.ask("press " + handler);
         if (handler == "OnPlayClick") game_.ask("wait 0.5");  // The fee goes as the menu leaves.
+        confirm();
+    }
+    void confirm() {
         for (const auto& [key, amount] : std::exchange(pending_, {})) ledger_[key] += amount;
     }
 
@@ -125,39 +128,15 @@ private:
         decide("OnPlayClick", {{"TotalCoins1", -50}});
         game_.pressWhenShown("breakYes");
         game_.pressWhenShown("OnStartGame");
-        while (potNextBall()) {
+        // The win is kept as the last pot ends the frame, and its popup confirms it.
+        pending_ = {{"TotalCoins1", 65}, {"TotalPoints1", 30}, {"MatchesWon", 1}};
+        while (potNextBall(game_)) {
         }
-        decide("OnContinueClick", {{"TotalCoins1", 65}, {"TotalPoints1", 30}, {"MatchesWon", 1}});
+        game_.waitForButton("OnContinueClick");
+        confirm();
+        game_.ask("press OnContinueClick");
         game_.ask("load 3DScene");  // Which sets the time going again.
         game_.ask("wait 0.5");
-    }
-
-    /// Lines a ball that is on up with a pocket, and pots it. False if the frame is over.
-    bool potNextBall() {
-        Json table;
-        do {
-            game_.ask("wait 1");
-            table = game_.ask("table");
-        } while (table["phase"] == "running");
-        if (table["phase"] == "over") return false;
-
-        int ball = kBlack;
-        while (!table["balls"].contains(std::to_string(ball)) || !isBallOn(ball, table["ballOn"])) {
-            if (--ball == 0) throw std::runtime_error("no ball is on: " + table.dump());
-        }
-        const Vec3 way = layout::kPockets[0].outward;
-        const auto place = [&](const std::string& name, float distance) {
-            const Vec3 at = pocketPoint(1) - way * distance;
-            game_.ask(fmt::format("place {} {} {} {}", name, at.x, at.y, at.z));
-        };
-        place(std::to_string(ball), 3);
-        place("white", 7);
-        game_.ask(fmt::format("aim {}", toDegrees(std::atan2(way.x, way.z))));
-        for (const char* step :
-             {"wait 0.6", "slide PowerSlider 0.5", "wait 0.6", "press OnCueBallShoot"}) {
-            game_.ask(step);
-        }
-        return true;
     }
 
     Ledger& ledger_;

@@ -80,9 +80,16 @@ void ChallengeMatch::onLateFrame() {
         opener->BallPlaceButton->setActive(true);
         flow->cueBall->StartMessage->setActive(true);
     }
-    if (flow->GameOverPopup->isActive() && flow->FrameText->text.empty()) {
-        flow->ShowFrameCompleteStats();
-    }
+    if (!flow->GameOverPopup->isActive()) return;
+    if (flow->FrameText->text.empty()) flow->ShowFrameCompleteStats();
+    keepPrize();
+}
+
+/// Paid in the frame in which the popup first says who won the match, whose end the store keeps,
+/// so that a game closed at the popup has it.
+void ChallengeMatch::keepPrize() {
+    if (!isOn(keys::isGameOver) || std::exchange(isPrizeKept_, true)) return;
+    if (isOn(keys::PlayerWon)) Wallet().earn(kChallengePrize);
 }
 
 void ChallengeMatch::announceTurnAndFouls() {
@@ -106,9 +113,7 @@ void ChallengeMatch::OnContinueClick() {
     if (std::exchange(isSettled_, true)) return;
     flow->OnContinueClick();
     flow->RestartBtn->setActive(false);  // Another match is bought in the challenge menu.
-    if (!isOn(keys::PlayerWon)) return;
-    Wallet().earn(kChallengePrize);
-    flow->CoinsText->text = std::to_string(kChallengePrize);
+    if (isOn(keys::PlayerWon)) flow->CoinsText->text = std::to_string(kChallengePrize);
 }
 
 void ChallengeMatch::OnQuitPress() {

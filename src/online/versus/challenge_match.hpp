@@ -42,10 +42,12 @@ private:
     void OnCueBallAim();
     void announceTurnAndFouls();
     void flash(const Ref<Object>& banner);
+    void keepPrize();
 
     int side_ = -1;  ///< At the table when it was last looked at.
     std::array<int, 2> scores_{};
-    bool isSettled_ = false;  ///< The result of the match has been shown and paid.
+    bool isSettled_ = false;    ///< The result of the match has been shown.
+    bool isPrizeKept_ = false;  ///< And what it pays has been paid.
     float timeScaleBeforeAsking_ = 1;
 };
 

@@ -88,6 +88,7 @@ void addTablePopups(Object& canvas, WifiTable& table) {
     display::addFinalScore(*table.gui, result.body);
     Object& tiles = row(result.body, "Stats", at::bottomBand(112, {0, 0, 0, 4}));
     table.flow->GameOverPopup = result.root;
+    table.flow->settlesMatch = false;  // The session counts the frames of both devices.
     table.resultTitle = result.title;
     table.resultFrames = display::statTile(tiles, "Frames", "FRAMES", {});
     result.button({"Leave", HANDLER(*table.session, OnLeaveClick), Kind::Plain, icons::Home});
