@@ -80,6 +80,10 @@ void ProfileMenuUIController::beginCreating(int slot) {
     former_ = {activeProfile(), store().get(keys::ProfileName), store().get(keys::CurrentCountry),
                store().get(keys::Registered)};
     _selectedIndex = slot;
+    // Kept where a later run finds it, should this one end before the new profile is done.
+    store().set(keys::IsMakingProfile, 1);
+    store().set(keys::FormerProfile, former_->profile);
+    if (former_->profile > 0) store().set(keys::Registered[former_->profile], former_->registered);
     store().zero(keys::Registered, keys::CurrentCountry);
     store().set(keys::CurrentProfile, slot + 1);
     NoInternet->setActive(false);
@@ -88,6 +92,7 @@ void ProfileMenuUIController::beginCreating(int slot) {
 
 void ProfileMenuUIController::abandonCreation() {
     if (!former_) return;
+    store().zero(keys::IsMakingProfile);
     store().set(keys::CurrentProfile, former_->profile);
     store().set(keys::ProfileName, former_->name);
     store().set(keys::CurrentCountry, former_->country);
@@ -158,6 +163,7 @@ Routine ProfileMenuUIController::finishCreating() {
         switchProfileRecords(former_->profile, activeProfile());
     }
     former_.reset();
+    store().zero(keys::IsMakingProfile);
     // Whatever a deleted profile of this slot left, the new one has no entry yet.
     store().zero(keys::Registered, keys::Registered[activeProfile()]);
     leaderboard::forgetEntry();

@@ -19,6 +19,7 @@ void PreloadScript::onStart() {
     input().multiTouch = false;
     writeFirstRunDefaults();
     clearLaunchFlags();
+    endUnfinishedProfile();
     startRoutine(showPictures());
 }
 

@@ -49,6 +49,17 @@ void clearLaunchFlags() {
                  FromTournament, IsTournament, FromQuickPlay);
 }
 
+void endUnfinishedProfile() {
+    if (!isOn(IsMakingProfile)) return;
+    store().zero(IsMakingProfile);
+    const int former = store().get(FormerProfile);
+    if (former < 1 || former > kProfileCount) return store().zero(CurrentProfile);
+    store().set(CurrentProfile, former);
+    store().set(ProfileName, store().get(ProfileName[former - 1]));
+    store().set(CurrentCountry, store().get(Country[former - 1]));
+    store().set(Registered, store().get(Registered[former]));
+}
+
 void resetProfile(int profile) {
     writeBeginner(profile);
     store().zero(PLAYER_FRAME, AI_FRAME, PLAYED_FRAME, HIGHSCORE, AIHIGHSCORE, BreakScore,

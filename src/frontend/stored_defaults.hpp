@@ -6,6 +6,8 @@ namespace snooker {
 /// Does nothing after the first launch.
 void writeFirstRunDefaults();
 void clearLaunchFlags();
+/// After a run that ended while a new profile was being made, the one before it plays again.
+void endUnfinishedProfile();
 /// Takes a profile back to a beginner's coins and items, and ends its match and tournaments.
 void resetProfile(int profile);
 /// Puts the match counts and the registration of the profile `from` (if any) under its number, and

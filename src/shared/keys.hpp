@@ -25,6 +25,10 @@ inline constexpr engine::KeyAndList<std::string> ProfileName{
 inline constexpr PerSlot Country{"Country"};  ///< 1-based; 0 is none.
 inline constexpr Int CurrentCountry{"CurrentCountry"};
 inline constexpr PerProfile IsNextClicked{"IsNextClicked"};
+/// A new profile is being made, and until it is done the profile before it (0 for none) is the one
+/// that a later run of the game goes back to.
+inline constexpr Flag IsMakingProfile{"IsMakingProfile"};
+inline constexpr Int FormerProfile{"FormerProfile"};
 /// The active profile's, where the table counts; [profile] keeps another one's meanwhile.
 inline constexpr engine::KeyAndList<int> MatchesWon{"MatchesWon"};
 inline constexpr engine::KeyAndList<int> MatchesLost{"MatchesLost"};

@@ -119,5 +119,16 @@ TEST_F(Profiles, MissionsTickTheActiveOnesAchievementsAndLeadBack) {
     EXPECT_FALSE(isOn(keys::isFromProfile));
 }
 
+TEST(FirstVisit, TheFlagChosenThereIsTheFirstProfilesOwn) {
+    PlayedGame game(scenes::ProfileMenu);
+    game.pressWhenShown("onSelectCountryClick");
+    game.pressWhenShown("SelectedCountry", 30);
+    game.pressWhenShown("OnPlayClick");
+    ASSERT_TRUE(game.reaches(scenes::GamePlay));
+    game.load(scenes::ProfileMenu);
+    game.pressWhenShown("OnSelectProfile1Click");
+    EXPECT_EQ(store().get(keys::CurrentCountry), 30);
+}
+
 }  // namespace
 }  // namespace snooker::test

@@ -1,8 +1,11 @@
 #include "soak/random_player.hpp"
 
+#include "content/art/table_layout.hpp"
+#include "engine/render/camera.hpp"
 #include "rules/match_flow.hpp"
 #include "shared/keys.hpp"
 #include "support/scripted_player.hpp"
+#include "table/cue_ball.hpp"
 
 #include <fmt/format.h>
 
@@ -12,6 +15,8 @@ namespace {
 constexpr std::size_t kTrailLength = 25;
 /// Longer than the computer's longest visit to the table.
 constexpr int kPatienceSeconds = 600;
+/// Random taps before it reads what the table asks.
+constexpr int kTapsBeforeReading = 60;
 constexpr int kDay = 24 * 60 * 60;
 
 /// The buttons that lead to a game and through it; by chance alone few games would begin or end.
@@ -76,10 +81,27 @@ void RandomPlayer::act() {
 bool RandomPlayer::findsWayOn() {
     for (int waited = 0; usable("button").empty(); ++waited) {
         if (waited == kPatienceSeconds) return false;
-        game_.tap(anywhere());
+        // The trial match shows no button until its cue ball has been dragged in the D, a spot that
+        // taps at random may miss for longer than any patience.
+        const bool holdsCueBall = isAtOwnTable() && (tablePhase() == TablePhase::Opening ||
+                                                     tablePhase() == TablePhase::InHand);
+        if (waited >= kTapsBeforeReading && holdsCueBall) {
+            putCueBallInDee();
+        } else {
+            game_.tap(anywhere());
+        }
         game_.wait(1);
     }
     return true;
+}
+
+void RandomPlayer::putCueBallInDee() {
+    note("drag the cue ball into the D");
+    const CueBall& cueBall = findCueBall();
+    const Vec3 wanted =
+        layout::kDeeCenter + Vec3{-random_.real(0.5F, 3), 0, random_.real(-2.5F, 2.5F)};
+    game_.drag(cueBall.camtop->worldToScreen(cueBall.object().position()),
+               cueBall.camtop->worldToScreen(wanted));
 }
 
 std::string RandomPlayer::tally() const {

@@ -30,6 +30,7 @@ private:
     void note(std::string action);
 
     void pressOneOf(const std::vector<ShownWidget>& buttons);
+    void putCueBallInDee();
 
     void pressButton();
     void pressOnward();

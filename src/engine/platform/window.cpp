@@ -16,6 +16,16 @@ extern "C" int dlclose(void* /*library*/) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+// The GL driver's compiler keeps thread-local data, which the C library puts, for each thread, in
+// a block taken from malloc at its first use. The sanitizers' runtime watches that first use, and
+// takes a block that happens to begin 16 bytes past a page boundary for one of an older C library,
+// whose bounds lay in the 16 bytes before it: here the allocator's own header. The leak check at
+// the exit then scans a range that is not mapped, and dies ("Tracer caught signal 11"). Every other
+// such block it watches with no size and never scans, so not watching them changes nothing that
+// the check finds: they lie on the heap, where it finds them as it finds any allocation.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {
