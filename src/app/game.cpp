@@ -27,7 +27,7 @@ Game::Game(const Options& options, SceneList scenes)
 void Game::open() {
     loadScene(firstScene_);
     world().performLoads();
-    if (!store().notice().empty()) showLaunchNotice(store().notice());
+    if (!store().notice().empty()) showLaunchNotice(store().noticeTitle(), store().notice());
     watchSaving();
     ui().layOut();
 }

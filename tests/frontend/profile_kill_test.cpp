@@ -34,6 +34,11 @@ void typeIntoTheField(DriveProcess& game, std::string_view text) {
     game.ask(fmt::format("type \"{}\"", text));
 }
 
+void pressAndWaitFor(DriveProcess& game, const char* handler, const char* next) {
+    game.pressWhenShown(handler);
+    game.waitForButton(next);
+}
+
 bool showsMainMenu(DriveProcess& game) {
     const Json scenes = game.ask("scenes");
     const Json& loaded = scenes["loaded"];
@@ -50,24 +55,18 @@ struct Step {
 const Step kSteps[] = {
     {"slot chosen",
      [](DriveProcess& game) {
-         game.pressWhenShown("OnCreateProfile2Click");
-         game.waitForButton("onSelectCountryClick");
+         pressAndWaitFor(game, "OnCreateProfile2Click", "onSelectCountryClick");
      },
      false},
     {"name typed and country listed",
      [](DriveProcess& game) {
          typeIntoTheField(game, "Cleo");
-         game.pressWhenShown("onSelectCountryClick");
-         game.waitForButton("SelectedCountry");
+         pressAndWaitFor(game, "onSelectCountryClick", "SelectedCountry");
          game.ask("press SelectedCountry 30");
      },
      false},
     {"name given",
-     [](DriveProcess& game) {
-         game.pressWhenShown("OnProfileSubmit");
-         game.waitForButton("FlagSelect");
-     },
-     false},
+     [](DriveProcess& game) { pressAndWaitFor(game, "OnProfileSubmit", "FlagSelect"); }, false},
     {"flag picked",
      [](DriveProcess& game) {
          game.ask("press FlagSelect 30");

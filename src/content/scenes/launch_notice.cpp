@@ -47,14 +47,11 @@ private:
 
 }  // namespace
 
-void showLaunchNotice(const std::string& message) {
-    world().build("LaunchNotice", [&message](Scene& scene) {
+void showLaunchNotice(const std::string& title, const std::string& message) {
+    world().build("LaunchNotice", [&title, &message](Scene& scene) {
         Object& root = addCanvas(scene, "LaunchNotice", kAboveAll).object();
         root.keepAcrossLoads();
         auto& notice = root.add<LaunchNotice>();
-        const char* title = message.starts_with("The saved game was missing")
-                                ? "Saved game missing"
-                                : "Saved game damaged";
         const auto popup = widgets::popup(root, "Notice", title, message, kNoticeSize);
         popup.button({"OK", HANDLER(notice, OnCloseNotice)});
         popup.root.setActive(true);

@@ -84,6 +84,7 @@ struct Store::State {
     std::set<std::string> changed;
     std::optional<StoreFile> file;
     std::string notice;
+    std::string noticeTitle;
     std::string failure;  ///< In the player's words.
     mutable std::set<std::string, std::less<>> misread;
     bool flushWanted = false;
@@ -171,7 +172,10 @@ Store::Store(const std::string& folder) : Store() {
             file.wasMissing() ? "missing and its copy damaged" : "damaged",
             file.wasMissing() ? "damaged copy" : "old file", aside);
     }
-    if (!state_->notice.empty()) logWarning("{}", state_->notice);
+    if (!state_->notice.empty()) {
+        state_->noticeTitle = fmt::format("Saved game {}", what);
+        logWarning("{}", state_->notice);
+    }
     if (!file.restoredFrom()) {
         state_->copyWanted = true;
         state_->writeChanges();
@@ -251,6 +255,10 @@ const std::string& Store::saveFailure() const {
 
 const std::string& Store::notice() const {
     return state_->notice;
+}
+
+const std::string& Store::noticeTitle() const {
+    return state_->noticeTitle;
 }
 
 ScratchWrites::ScratchWrites() {

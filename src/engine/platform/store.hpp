@@ -69,6 +69,8 @@ public:
     /// What the player should be told about the opening: empty, unless the store was damaged or
     /// missing.
     [[nodiscard]] const std::string& notice() const;
+    /// That notice's title: whether the save was found damaged or missing.
+    [[nodiscard]] const std::string& noticeTitle() const;
 
 private:
     friend class ScratchWrites;
