@@ -197,6 +197,25 @@ TEST(StoreFlips, KeepAllThatWasSavedOrSayWhatWasLost) {
     inRestore["store.db.copy.restoring"] = copy.substr(0, copy.size() / 3);
     moments.push_back({"in a restore", inRestore, confirmed, confirmed});
 
+    // Killed once the copy has taken the file's place, before the notice was shown: the mark that
+    // brings the notice back lies beside the file, or beside the copy about to take its place.
+    Files missing = afterCommit;
+    missing.erase("store.db");
+    missing.erase("store.db-journal");
+    putBack(data, missing);
+    inDoomedProcess([&] {
+        const Store stored(data);
+        ::_exit(0);
+    });
+    const Files afterRestore = filesOf(data);
+    ASSERT_TRUE(afterRestore.contains("store.db.restored"));
+    moments.push_back({"after a restore", afterRestore, confirmed, confirmed});
+    Files beforeItsLastStep = afterRestore;
+    beforeItsLastStep["store.db.copy.restoring"] = afterRestore.at("store.db");
+    beforeItsLastStep.erase("store.db");
+    beforeItsLastStep.erase("store.db-journal");
+    moments.push_back({"at a restore's last step", beforeItsLastStep, confirmed, confirmed});
+
     RandomStream random(soakSize("SNOOKER_SEED", 1));
     const int trials = soakSize("SNOOKER_FLIPS", 20);
     for (const Moment& moment : moments) {

@@ -209,14 +209,22 @@ StoreFile::Entries StoreFile::restoreCopy() {
     return entries;
 }
 
+/// The mark's being there is what tells of the going back; what it says, the time of the copy and
+/// where the damaged file went, may be damaged in its turn, and then the copy's own time is told.
 void StoreFile::readRestoreMark() {
     std::ifstream mark(markPath_);
+    if (!mark) return;
     std::time_t made = 0;
-    if (!(mark >> made)) return;
+    if (mark >> made) {
+        restoredFrom_ = std::chrono::system_clock::from_time_t(made);
+    } else {
+        mark.clear();
+    }
     mark.ignore();
     std::getline(mark, damagedCopy_);
     wasMissing_ = damagedCopy_.empty();
-    restoredFrom_ = std::chrono::system_clock::from_time_t(made);
+    if (!restoredFrom_)
+        restoredFrom_ = madeAt(copyPath_).value_or(std::chrono::system_clock::now());
 }
 
 void StoreFile::forgetRestore() {
