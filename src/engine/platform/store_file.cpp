@@ -210,21 +210,21 @@ StoreFile::Entries StoreFile::restoreCopy() {
 }
 
 /// The mark's being there is what tells of the going back; what it says, the time of the copy and
-/// where the damaged file went, may be damaged in its turn, and then the copy's own time is told.
+/// where the damaged file went, may be damaged in its turn: a time that cannot be read, or that has
+/// not come yet, gives way to the copy's own time.
 void StoreFile::readRestoreMark() {
     std::ifstream mark(markPath_);
     if (!mark) return;
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::time_t made = 0;
-    if (mark >> made) {
-        restoredFrom_ = std::chrono::system_clock::from_time_t(made);
-    } else {
-        mark.clear();
-    }
+    if (!(mark >> made)) mark.clear();
+    if (made > 0 && made <= now) restoredFrom_ = std::chrono::system_clock::from_time_t(made);
     mark.ignore();
     std::getline(mark, damagedCopy_);
     wasMissing_ = damagedCopy_.empty();
-    if (!restoredFrom_)
+    if (!restoredFrom_) {
         restoredFrom_ = madeAt(copyPath_).value_or(std::chrono::system_clock::now());
+    }
 }
 
 void StoreFile::forgetRestore() {
